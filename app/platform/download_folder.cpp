@@ -10,10 +10,22 @@ namespace DownloadFolder
 
 QString path()
 {
+    // Never the documents folder: the program keeps its own store there (tunzo_local.db and its journal
+    // files), which a save dialog opened there would offer beside the user's file.
+    const QString store =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath();
+    const auto offered = [&store](const QString &folder) {
+        return !folder.isEmpty() && QDir(folder).absolutePath() != store;
+    };
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (!downloads.isEmpty() && QDir(downloads).exists())
+    if (offered(downloads) && QDir().mkpath(downloads))
         return downloads;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const auto other : {QStandardPaths::DesktopLocation, QStandardPaths::HomeLocation}) {
+        const QString folder = QStandardPaths::writableLocation(other);
+        if (offered(folder) && QDir(folder).exists())
+            return folder;
+    }
+    return QDir::tempPath();
 }
 
 QString safeFileName(const QString &fileName)

@@ -7,7 +7,8 @@
 namespace DownloadFolder
 {
 
-// The Downloads folder, or the documents folder when there is none.
+// The Downloads folder (made when missing), else the desktop or the home folder; never the documents folder,
+// which holds the program's own store.
 QString path();
 
 // One file name without folder separators, "..", drive or reserved characters: "../a/b:c.csv" →

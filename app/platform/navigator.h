@@ -145,6 +145,10 @@ public:
     void layerClosed(QWidget *layer);
     // Cancels the top dialog or, with none, the top open layer, as Esc does. False when nothing is open.
     bool cancelTop();
+    // A control taken away during its own click (an "Add" that turns into a counter) ends that click as a
+    // closing dialog does: the second click of a double click reaches nothing, not what took its place or
+    // lay beneath it.
+    void controlRetired(QWidget *control);
 
     // The one floating snackbar: a new message replaces the shown one.
     void showSnackbar(const QString &message, int seconds = 3, SnackPosition position = SnackPosition::Top);
@@ -152,6 +156,8 @@ public:
     // The icon of the snackbar's close button. The program's look gives it; without one the button shows a
     // cross as text.
     void setSnackbarCloseIcon(const QIcon &icon);
+    // The height of the pages' app bar: a snackbar at the top shows below it and leaves the bar in sight.
+    void setSnackbarTopInset(int pixels);
     bool isSnackbarOpen() const;
     QString snackbarText() const;
 
@@ -229,6 +235,7 @@ private:
     QToolButton *_snackbarClose = nullptr;
     QIcon _snackbarCloseIcon;
     SnackPosition _snackbarPosition = SnackPosition::Top;
+    int _snackbarTopInset = 0;
     int _nextScope = 1;
     int _building = -1; // the stack index of the page being built, whose arguments arguments() gives
 };

@@ -69,6 +69,11 @@ bool Navigator::swallowRestOfClick(QWidget *closing)
     return true;
 }
 
+void Navigator::controlRetired(QWidget *control)
+{
+    swallowRestOfClick(control);
+}
+
 void Navigator::swallowClickInProgress()
 {
     // Without a click so far there is nothing to finish (pages shown at start, by the keyboard before any

@@ -60,6 +60,12 @@ void Navigator::closeSnackbar()
     _snackbarTimer = nullptr;
 }
 
+void Navigator::setSnackbarTopInset(int pixels)
+{
+    _snackbarTopInset = std::max(0, pixels);
+    layoutSnackbar();
+}
+
 bool Navigator::isSnackbarOpen() const
 {
     return _snackbar != nullptr;
@@ -81,7 +87,7 @@ void Navigator::layoutSnackbar()
     _snackbar->setFixedWidth(barWidth);
     _snackbar->adjustSize();
     const int x = (w - barWidth) / 2;
-    const int y =
-        _snackbarPosition == SnackPosition::Top ? margin : _root->height() - _snackbar->height() - margin;
+    const int y = _snackbarPosition == SnackPosition::Top ? _snackbarTopInset + margin
+                                                          : _root->height() - _snackbar->height() - margin;
     _snackbar->move(x, y);
 }

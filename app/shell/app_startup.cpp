@@ -114,6 +114,7 @@ QWidget *startApplication(const QStringList &arguments, const std::function<Star
     // The splash is painted with the palette alone; the style sheet, which every later page needs, is
     // parsed once it is on screen.
     MyApp::applyFirstPageTheme();
+    Navigator::instance().setSnackbarTopInset(AppTheme::appBarHeight);
     LaunchPage::show(root);
     // The steps read the keyring, probe the audio device and load the network back-ends: they wait until the
     // first page is on screen. A window that is not painted (started minimised) starts them after a moment.

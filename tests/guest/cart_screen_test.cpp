@@ -301,6 +301,33 @@ TEST_F(CartScreenTest, NoteForTheRestaurant)
     EXPECT_NE(WidgetTest::child<QPushButton>(screen, QStringLiteral("cartAddNote")), nullptr);
 }
 
+// A long note shows in three whole lines, the last one ending in an ellipsis; the box reads the whole note.
+TEST_F(CartScreenTest, ALongNoteShowsThreeWholeLinesEndingInAnEllipsis)
+{
+    openVisit();
+    visit->setCartItems({cartLine("a", 60, 1)});
+    openScreen();
+    QTest::mouseClick(named<QPushButton>(screen, QStringLiteral("cartAddNote")), Qt::LeftButton);
+    auto *sheet = Navigator::instance().topDialog()->content();
+    const QString note =
+        QStringLiteral("Please make the gravy less spicy, keep the onions and the green chillies "
+                       "on the side, pack the rotis separately, bring extra napkins, a jug of "
+                       "water and two small plates for the children at the table, serve the soup before "
+                       "the main course, keep the dessert in the fridge until we ask for it, and please "
+                       "do not add any peanuts or cashews anywhere: one of us is allergic, thank you");
+    named<QPlainTextEdit>(sheet, QStringLiteral("cartInstructionsEdit"))->setPlainText(note);
+    QTest::mouseClick(named<QPushButton>(sheet, QStringLiteral("cartInstructionsSave")), Qt::LeftButton);
+    QLabel *text = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (text = WidgetTest::visibleChild<QLabel>(screen, QStringLiteral("cartNoteText"))); }));
+    QTest::qWait(20);
+    const QStringList lines = text->text().split(u'\n');
+    EXPECT_EQ(lines.size(), 3) << text->text().toStdString();
+    EXPECT_TRUE(lines.last().endsWith(QChar(0x2026))) << text->text().toStdString();
+    EXPECT_GE(text->height(), 3 * text->fontMetrics().lineSpacing()) << "no line is cut through";
+    EXPECT_EQ(named(screen, QStringLiteral("cartNoteBox"))->accessibleDescription(), note);
+}
+
 // The cart's counter: its minus and plus are targets as tall as the counter, not just their icons, and it and
 // they are named in the guest's language.
 TEST_F(CartScreenTest, CounterStepsAreRealTargetsNamedInTheGuestsLanguage)

@@ -17,10 +17,12 @@
 #include "platform/page_routes.h"
 #include "shell/guest_wiring.h"
 #include "support/await_task.h"
+#include "support/pointer_gestures.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -126,6 +128,50 @@ TEST_P(GuestHomeTest, AddingFromTheHomeFillsTheCartButton)
     EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::myCart);
 }
 
+// A double click on a dish's "Add" adds the dish; the guest's next click, well after it, reaches its target:
+// another dish's "Add" opens the variant sheet, the Veg switch switches.
+TEST_P(GuestHomeTest, TheClickAfterADoubleClickOnAddReachesItsTarget)
+{
+    MenuItem portions = homeDish("m3", 140);
+    portions.variants.append(MenuVariants{QStringLiteral("full"), QString(), 240});
+    visitAt("r1");
+    visit->menuList = {homeDish("m1", 120), portions, homeDish("m2", 220, "non_veg")};
+    visit->isLoading = false;
+    auto *home = new TunzoHomeScreen(*Get::find<UserOrderController>(), GuestWiring::guestReach());
+    WidgetTest::showIn(home, GetParam(), 900);
+    struct Case {
+        const char *card; // where the next click's control is; none: on the home
+        const char *control;
+        std::function<bool()> reached;
+    };
+    const QList<Case> cases = {
+        {"userFoodCard_m3", "addItemAdd", [] { return Navigator::instance().isDialogOpen(); }},
+        {nullptr, "foodTypeSwitch",
+         [this] { return visit->foodTypeFilter.value() == QStringLiteral("non_veg"); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.control);
+        visit->onQuantityChanged(0, QStringLiteral("m1"));
+        QWidget *card = WidgetTest::named(home, QStringLiteral("userFoodCard_m1"));
+        QWidget *add = shown(card, QStringLiteral("addItemAdd"));
+        ASSERT_NE(add, nullptr);
+        doubleClick(add);
+        ASSERT_TRUE(waitUntil([&] { return bar(home)->shown() == CartBottomButton::Shown::cart; }));
+        QTest::qWait(50);
+        ASSERT_FALSE(Navigator::instance().isDialogOpen())
+            << "the double click opened " << Navigator::instance().topDialog()->name().toStdString();
+        QWidget *target = shown(c.card ? WidgetTest::named(home, QString::fromLatin1(c.card)) : home,
+                                QString::fromLatin1(c.control));
+        ASSERT_NE(target, nullptr);
+        // A separate click: QTest stamps it a double-click interval after the last one.
+        QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {},
+                          target->mapTo(target->window(), target->rect().center()));
+        EXPECT_TRUE(waitUntil(c.reached));
+        if (Navigator::instance().isDialogOpen())
+            Navigator::instance().closeDialog();
+    }
+}
+
 // A dish with a long name, description and portion caption keeps the home inside its window: every Add button
 // and the Veg switch stay on screen.
 TEST_P(GuestHomeTest, LongDishTextsKeepTheHomeInsideItsWindow)
@@ -163,6 +209,46 @@ TEST_P(GuestHomeTest, LongDishTextsKeepTheHomeInsideItsWindow)
     ASSERT_NE(vegSwitch, nullptr);
     EXPECT_TRUE(insideWindow(vegSwitch));
     EXPECT_LE(home->findChild<QWidget *>(QStringLiteral("homeContent"))->width(), home->width());
+}
+
+// A dish's portion caption takes the room beside its Add button in either language: a short one reads
+// whole, only one too long for the card is cut.
+TEST_P(GuestHomeTest, APortionCaptionIsCutOnlyWhenTheCardHasNoRoom)
+{
+    MenuItem half = homeDish("m1", 120);
+    half.variants = {MenuVariants{QStringLiteral("half"), QStringLiteral("serves 1"), 120}};
+    MenuItem family = homeDish("m3", 899);
+    family.variants = {MenuVariants{QStringLiteral("family feast platter"),
+                                    QStringLiteral("serves four to five people with extra salan, raita, "
+                                                   "papad, pickle, onions and two desserts of your choice, "
+                                                   "served on a platter with a basket of rotis, naans and "
+                                                   "parathas, a jug of chaas and a bowl of gulab jamun "
+                                                   "for the table, with plates and cutlery for six"),
+                                    899}};
+    visitAt("r1");
+    visit->menuList = {half, family};
+    visit->isLoading = false;
+    for (const char *language : {"en", "hi"}) {
+        SCOPED_TRACE(language);
+        Translator::instance().setLocale(QString::fromLatin1(language), QStringLiteral("IN"));
+        auto *home = new TunzoHomeScreen(*Get::find<UserOrderController>(), GuestWiring::guestReach());
+        WidgetTest::showIn(home, GetParam(), 900);
+        QTest::qWait(20);
+        const auto portion = [home](const char *dish) {
+            QWidget *card =
+                WidgetTest::named(home, QStringLiteral("userFoodCard_") + QString::fromLatin1(dish));
+            return card ? WidgetTest::named<QLabel>(card, QStringLiteral("foodCardPortion")) : nullptr;
+        };
+        ASSERT_NE(portion("m1"), nullptr);
+        EXPECT_EQ(portion("m1")->text(), QStringLiteral("(Half / Serves 1)"));
+        ASSERT_NE(portion("m3"), nullptr);
+        EXPECT_TRUE(portion("m3")->text().endsWith(QChar(0x2026))) << portion("m3")->text().toStdString();
+        EXPECT_GT(portion("m3")->width(),
+                  2 * WidgetTest::named(home, QStringLiteral("foodCardPreparation"))->width())
+            << "the caption is as wide as the card allows";
+        delete home;
+    }
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
 }
 
 // A category chosen on the search page filters the home too: the home names it with its count, and its
@@ -294,6 +380,35 @@ TEST_P(GuestHomeTest, BottomBarShowsOneOfThreeButtons)
         ASSERT_TRUE(waitUntil([&] { return bar(home)->shown() == c.shown; }));
         EXPECT_EQ(bar(home)->title(), c.title);
     }
+}
+
+// The delivered bar counts the delivered orders, in the page's language, and follows a second order's
+// delivery while the first stays delivered.
+TEST_P(GuestHomeTest, TheDeliveredBarCountsTheDeliveredOrders)
+{
+    TunzoHomeScreen *home = openHome();
+    struct Case {
+        const char *language;
+        QList<QByteArray> orders;
+        QString title;
+    };
+    const QList<Case> cases = {
+        {"en", {order("1", "delivered"), order("2", "completed")}, QStringLiteral("1 Order Delivered")},
+        {"en", {order("1", "delivered"), order("3", "delivered")}, QStringLiteral("2 Orders Delivered")},
+        {"en",
+         {order("1", "delivered"), order("3", "delivered"), order("4", "delivered")},
+         QStringLiteral("3 Orders Delivered")},
+        {"hi", {order("1", "delivered")}, QStringLiteral("1 ऑर्डर डिलीवर हुआ")},
+        {"hi", {order("1", "delivered"), order("3", "delivered")}, QStringLiteral("2 ऑर्डर डिलीवर हुए")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        Translator::instance().setLocale(QString::fromLatin1(c.language), QStringLiteral("IN"));
+        setOrders(c.orders);
+        EXPECT_TRUE(waitUntil([&] { return bar(home)->title() == c.title; }))
+            << bar(home)->title().toStdString();
+    }
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
 }
 
 // Where each button leads: the status of an order in the kitchen to its progress, a delivered order to the
@@ -500,6 +615,22 @@ TEST_P(GuestHomeTest, DrawerShowsTheStoredGuest)
     EXPECT_FALSE(home->drawer()->isOpen());
     EXPECT_TRUE(Navigator::instance().isDialogOpen());
     EXPECT_NE(Navigator::instance().currentRoute(), PageRoutes::userNotifications);
+}
+
+// A guest's long name is cut with an ellipsis at the drawer's edge; it is read whole.
+TEST_P(GuestHomeTest, ALongGuestNameIsCutInTheDrawer)
+{
+    const QString name =
+        QStringLiteral("Venkatanarasimharajuvaripeta Srinivasa Raghavendra Subrahmanyam Iyer");
+    StorageService().setUserInfo({name, QStringLiteral("9876543210")});
+    TunzoHomeScreen *home = openHome();
+    press(WidgetTest::named(home, QStringLiteral("userAppBarMenu")));
+    ASSERT_TRUE(home->drawer()->isOpen());
+    WidgetTest::finishAnimations(home);
+    auto *label = WidgetTest::named<QLabel>(home, QStringLiteral("drawerGuestName"));
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    EXPECT_EQ(label->accessibleName(), name);
 }
 
 // The home's app bar names the restaurant and the table once the table information is there, "TUNZo"

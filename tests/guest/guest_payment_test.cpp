@@ -207,6 +207,34 @@ TEST_F(GuestPaymentTest, PreviewAgreesWithTheAmountToPay)
     EXPECT_TRUE(card.isHidden());
 }
 
+// With the note that the amount may be incomplete, wide and narrow, every line of the page keeps the height
+// it needs: the bill preview's rows and its Grand Total are not squeezed, the wrapped note reads whole.
+TEST_F(GuestPaymentTest, TheIncompleteAmountNoteSqueezesNoLine)
+{
+    makePayment();
+    history->orders = QList<OrderHistory>{historyOrder(
+        R"({"_id":"a","orderNumber":"A12","status":"delivered",
+            "items":[{"name":"Dosa","quantity":2,"priceAtOrderTime":12.5},{"name":"Tea","priceAtOrderTime":10}],
+            "charges":{"subTotal":35,"grandTotal":38.5,"appliedCharges":[{"name":"GST","amount":3.5}]}})")};
+    history->guestOrders().someOrdersUnread = true;
+    UserPaymentScreen screen(*payment, GuestWiring::guestReach());
+    for (const int width : {1280, 600}) {
+        SCOPED_TRACE(width);
+        WidgetTest::showIn(&screen, width, 700);
+        QTest::qWait(20);
+        ASSERT_NE(WidgetTest::visibleChild(&screen, QStringLiteral("paymentAmountProblem")), nullptr);
+        auto *column = WidgetTest::named(&screen, QStringLiteral("paymentColumn"));
+        for (QLabel *label : column->findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(column) || label->text().isEmpty())
+                continue;
+            const int needed = label->hasHeightForWidth() ? label->heightForWidth(label->width())
+                                                          : label->sizeHint().height();
+            EXPECT_GE(label->height(), needed)
+                << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+        }
+    }
+}
+
 // The QR code on the payment page, captured as the screen shows it, decodes to the UPI link with every value
 // percent-encoded; the stored picture shares through a private temporary file that is gone afterwards.
 TEST_F(GuestPaymentTest, PageQrDecodesToTheLinkAndThePictureShares)

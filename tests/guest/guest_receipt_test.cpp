@@ -16,9 +16,13 @@
 #include "features/tunzo_user/view/user_invoice_preview_screen.h"
 #include "platform/file_share.h"
 #include "platform/pdf_print_dialog.h"
+#include "services/local_db_service/local_database_service.h"
 #include "session/session_state.h"
 #include "shell/guest_wiring.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -338,6 +342,49 @@ TEST_F(GuestReceiptTest, AFailedPdfIsReportedAndNothingIsSharedOrPrinted)
     UserInvoicePreviewController empty(UserInvoiceDetailsResponse{});
     await(empty.onPrint());
     EXPECT_EQ(dialog->jobs.size(), 1);
+}
+
+// The save dialog of Share and Download starts in a folder that does not hold the program's own store, also
+// when there is no Downloads folder yet or the desktop names the documents folder as the downloads.
+TEST(GuestSaveDialog, StartsInAFolderWithoutTheProgramsStore)
+{
+    class SuggestionOnly : public SaveDialogFileShare
+    {
+    public:
+        QString suggested;
+
+    protected:
+        QString chooseSavePath(const QString &path) override
+        {
+            suggested = path;
+            return {};
+        }
+    };
+    const QFileInfo store(LocalDatabaseService::defaultFilePath());
+    ASSERT_TRUE(QDir().mkpath(store.absolutePath()));
+    for (const char *suffix : {"", "-wal", "-shm"}) {
+        QFile planted(store.absoluteFilePath() + QString::fromLatin1(suffix));
+        ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    }
+    const QString userDirs = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs");
+    const QString home = QDir::homePath();
+    const std::pair<const char *, QString> cases[] = {
+        {"", home + QStringLiteral("/Downloads")},
+        {"XDG_DOWNLOAD_DIR=\"$HOME/Documents\"\n", home},
+    };
+    for (const auto &[downloads, offered] : cases) {
+        SCOPED_TRACE(downloads);
+        QFile dirs(userDirs);
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write(downloads);
+        dirs.close();
+        SuggestionOnly dialog;
+        EXPECT_FALSE(await(dialog.shareFile("%PDF", QStringLiteral("invoice_A12.pdf"))));
+        const QDir folder = QFileInfo(dialog.suggested).absoluteDir();
+        EXPECT_EQ(folder.absolutePath(), offered);
+        EXPECT_TRUE(folder.exists());
+        EXPECT_TRUE(folder.entryList({QStringLiteral("tunzo_local*")}, QDir::Files).isEmpty());
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -225,6 +226,27 @@ TEST_P(GuestSearchTest, TypingFiltersTheCards)
     QTest::keyClicks(field, QStringLiteral("x"));
     ASSERT_TRUE(waitUntil(
         [&] { return WidgetTest::visibleChild(screen, QStringLiteral("searchMenuEmpty")) != nullptr; }));
+}
+
+// Text a screen reader puts into the field filters as typed text does, whichever way it is set.
+TEST_P(GuestSearchTest, TextSetThroughTheAccessibilityInterfaceFilters)
+{
+    SearchMenuScreen *screen = openSearch();
+    QAccessibleInterface *node =
+        QAccessible::queryAccessibleInterface(WidgetTest::named(screen, QStringLiteral("searchMenuField")));
+    ASSERT_NE(node->editableTextInterface(), nullptr);
+    const QList<std::pair<const char *, std::function<void()>>> ways = {
+        {"the value", [&] { node->setText(QAccessible::Value, QStringLiteral("M3")); }},
+        {"an inserted text", [&] { node->editableTextInterface()->insertText(0, QStringLiteral("M3")); }},
+    };
+    for (const auto &[way, set] : ways) {
+        SCOPED_TRACE(way);
+        set();
+        ASSERT_TRUE(waitUntil([&] { return idsOf(visit->displayedMenuList.value()) == QStringList{"m3"}; }))
+            << idsOf(visit->displayedMenuList.value()).join(u',').toStdString();
+        node->setText(QAccessible::Value, QString());
+        ASSERT_TRUE(waitUntil([&] { return visit->displayedMenuList.value().size() == 3; }));
+    }
 }
 
 // Each keystroke shows the first batch of the results in their order; a dish shown before keeps its card,

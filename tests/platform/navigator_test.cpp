@@ -309,4 +309,24 @@ TEST_F(NavigatorTest, SnackbarReplacesTheShownMessageAndFollowsTheWidth)
     EXPECT_FALSE(nav().isSnackbarOpen());
 }
 
+// A snackbar at the top leaves the app bar in sight at every width; one at the bottom keeps to the bottom.
+TEST_F(NavigatorTest, ATopSnackbarShowsBelowTheAppBar)
+{
+    constexpr int appBar = 56;
+    nav().setSnackbarTopInset(appBar);
+    for (const int width : {1280, 600}) {
+        SCOPED_TRACE(width);
+        root->resize(width, 600);
+        nav().showSnackbar(QStringLiteral("Invoice downloaded"));
+        QWidget *bar = root->findChild<QWidget *>(QStringLiteral("snackbar"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_GT(bar->y(), appBar);
+        nav().showSnackbar(QStringLiteral("Saved"), 3, SnackPosition::Bottom);
+        EXPECT_EQ(bar->geometry().bottom(), root->height() - 12 - 1);
+        nav().closeSnackbar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    nav().setSnackbarTopInset(0);
+}
+
 } // namespace

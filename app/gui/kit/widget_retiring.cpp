@@ -1,6 +1,7 @@
 #include "gui/kit/widget_retiring.h"
 
 #include "platform/heap_release.h"
+#include "platform/navigator.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -18,6 +19,8 @@ void retireLater(QWidget *widget)
         else
             focus->clearFocus();
     }
+    // Retired in its own click, it takes the rest of that click along (a double click's second half).
+    Navigator::instance().controlRetired(widget);
     widget->hide();
     widget->setParent(nullptr);
     widget->deleteLater();

@@ -7,7 +7,7 @@ class QLayout;
 class QWidget;
 
 // Hides `widget`, takes it off its parent and deletes it later; the keyboard focus inside it goes to its
-// parent.
+// parent, and the rest of a click that began on it reaches nothing (Navigator::controlRetired).
 void retireLater(QWidget *widget);
 
 // Empties `layout` (and the layouts inside it), retiring its widgets.

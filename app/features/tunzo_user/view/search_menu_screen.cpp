@@ -230,7 +230,8 @@ QWidget *SearchMenuScreen::topRow()
     search->setMinimumHeight(categoryButtonHeight);
     StyleRole::set(search, Style::Role::field);
     search->setText(_visit.searchQuery.value());
-    connect(search, &QLineEdit::textEdited, this, [this](const QString &text) { _visit.onSearch(text); });
+    // Every change filters, typed or set from outside the keyboard (a screen reader's edit, a paste).
+    connect(search, &QLineEdit::textChanged, this, [this](const QString &text) { _visit.onSearch(text); });
     row->addWidget(search, 1);
     _searchField = search;
     return box;

@@ -18,6 +18,7 @@
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -102,10 +103,16 @@ QWidget *UserPaymentScreen::paymentLayout()
     content->setObjectName(QStringLiteral("paymentLayout"));
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(kSideSpacing, Spacing::s5, kSideSpacing, 30);
-    // One centred column at most as wide as a card, so the cards line up.
+    // One centred column at most as wide as a card, so the cards line up. Centred between stretches, not
+    // by alignment: the height the page asks for is then the one of the column's own width, with every
+    // wrapped line of its cards counted.
     _cardColumn = new QWidget(content);
     _cardColumn->setObjectName(QStringLiteral("paymentColumn"));
-    outer->addWidget(_cardColumn, 0, Qt::AlignHCenter);
+    auto *centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(_cardColumn);
+    centred->addStretch(1);
+    outer->addLayout(centred);
     outer->addStretch(1);
     auto *column = new QVBoxLayout(_cardColumn);
     column->setContentsMargins(0, 0, 0, 0);

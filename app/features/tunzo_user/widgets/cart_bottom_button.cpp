@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 
 namespace
 {
@@ -120,6 +121,14 @@ int barCartQuantity(const GuestCart &cart)
     return sum;
 }
 
+int deliveredCount(const GuestOrders &orders)
+{
+    const QList<OrderHistory> list = orders.orders.value();
+    return int(std::count_if(list.begin(), list.end(), [](const OrderHistory &order) {
+        return order.status == OrderStatus::delivered;
+    }));
+}
+
 } // namespace
 
 CartBottomButton::CartBottomButton(Links links, QWidget *parent)
@@ -131,8 +140,14 @@ CartBottomButton::CartBottomButton(Links links, QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     if (_cart)
         connect(_cart, &GuestCart::cartItemsChanged, this, &CartBottomButton::rebuild);
-    if (_orders)
+    if (_orders) {
         _ordersNotifier = _orders->firstActiveStatus.addNotifier([this] { rebuild(); });
+        _deliveredOrders.setBinding([orders = _orders] { return orders ? deliveredCount(*orders) : 0; });
+        _deliveredNotifier = _deliveredOrders.addNotifier([this] {
+            if (_shown == Shown::orderStatus && _orders->firstActiveStatus.value() == OrderStatus::delivered)
+                rebuild();
+        });
+    }
     parent->installEventFilter(this);
     rebuild();
     place();
@@ -144,7 +159,7 @@ QString CartBottomButton::itemsAddedText(int count)
     return QString::number(count) + QLatin1Char(' ') + trKey(QStringLiteral("itemsAdded"));
 }
 
-QString CartBottomButton::statusTitle(OrderStatus status)
+QString CartBottomButton::statusTitle(OrderStatus status, int deliveredOrders)
 {
     switch (status) {
     case OrderStatus::pending:
@@ -154,7 +169,9 @@ QString CartBottomButton::statusTitle(OrderStatus status)
     case OrderStatus::ready:
         return trKey(QStringLiteral("orderReady"));
     case OrderStatus::delivered:
-        return trKey(QStringLiteral("orderDeliveredSingular"));
+        return deliveredOrders == 1 ? trKey(QStringLiteral("orderDeliveredSingular"))
+                                    : QString::number(deliveredOrders) + QLatin1Char(' ') +
+                                          trKey(QStringLiteral("orderDeliveredPlural"));
     default:
         return {};
     }
@@ -213,8 +230,8 @@ QWidget *CartBottomButton::cartButton(int count)
 
 QWidget *CartBottomButton::orderStatusButton(OrderStatus status)
 {
-    auto *face =
-        new BarFace(statusTitle(status), statusMessage(status), GuestOrders::statusColour(status), this);
+    auto *face = new BarFace(statusTitle(status, _deliveredOrders.value()), statusMessage(status),
+                             GuestOrders::statusColour(status), this);
     face->setObjectName(QStringLiteral("bottomOrderStatusButton"));
     connect(face, &QAbstractButton::clicked, this, [status] {
         if (status == OrderStatus::delivered)

@@ -35,7 +35,8 @@ public:
     QString title() const;
 
     static QString itemsAddedText(int count);
-    static QString statusTitle(OrderStatus status);
+    // The title of an order status; a delivered one counts the delivered orders ("2 Orders Delivered").
+    static QString statusTitle(OrderStatus status, int deliveredOrders = 1);
     static QString statusMessage(OrderStatus status);
 
 protected:
@@ -52,6 +53,8 @@ private:
     QPointer<GuestOrders> _orders;
     std::function<void()> _askForAssistance;
     QPropertyNotifier _ordersNotifier;
+    QProperty<int> _deliveredOrders{0};
+    QPropertyNotifier _deliveredNotifier;
     QWidget *_face = nullptr;
     Shown _shown = Shown::assistance;
 };

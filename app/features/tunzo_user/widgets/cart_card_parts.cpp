@@ -4,12 +4,14 @@
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "gui/kit/dialog_parts.h"
 #include "gui/kit/icon_view.h"
+#include "gui/kit/line_limited_label.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -112,14 +114,14 @@ void CartInstructionsButton::rebuild()
     auto *texts = new QVBoxLayout(box);
     auto *heading = guestLabel(QStringLiteral("Note For Restaurant"), AppTheme::primary,
                                AppTheme::font(AppTheme::textSmall, QFont::Bold), box);
-    auto *text = guestLabel(QString(), AppTheme::nearBlack, AppTheme::font(AppTheme::textBody), box,
-                            QStringLiteral("cartNoteText"));
-    text->setWordWrap(true);
     // At most three lines, the last one cut with an ellipsis.
-    const QFontMetrics metrics(text->font());
-    text->setMaximumHeight(metrics.lineSpacing() * notePreviewLines);
-    text->setText(note);
-    for (QLabel *label : {heading, text}) {
+    auto *text = new LineLimitedLabel(note, notePreviewLines, box);
+    text->setObjectName(QStringLiteral("cartNoteText"));
+    text->setFont(AppTheme::font(AppTheme::textBody));
+    QPalette palette = text->palette();
+    palette.setColor(QPalette::WindowText, AppTheme::nearBlack);
+    text->setPalette(palette);
+    for (QLabel *label : {heading, static_cast<QLabel *>(text)}) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         texts->addWidget(label);
     }
@@ -140,12 +142,12 @@ void CartInstructionsButton::showBottomSheet()
     column->setSpacing(Spacing::s3);
     column->addWidget(guestLabel(QStringLiteral("Add Instructions"), AppTheme::nearBlack,
                                  AppTheme::font(AppTheme::textHeading, QFont::Bold), sheet));
-    auto *caption = guestLabel(QStringLiteral("Instructions"), AppTheme::greyText,
+    auto *caption = guestLabel(trKey(QStringLiteral("instructions")), AppTheme::greyText,
                                AppTheme::font(AppTheme::textSmall, QFont::DemiBold), sheet);
     column->addWidget(caption);
     auto *edit = new QPlainTextEdit(cart->instructionsController.text(), sheet);
     edit->setObjectName(QStringLiteral("cartInstructionsEdit"));
-    edit->setAccessibleName(QStringLiteral("Instructions"));
+    edit->setAccessibleName(caption->text());
     edit->setPlaceholderText(QStringLiteral("Write Instructions"));
     StyleRole::set(edit, Style::Role::field);
     edit->setFixedHeight(QFontMetrics(edit->font()).lineSpacing() * instructionLines + 16);
@@ -158,9 +160,9 @@ void CartInstructionsButton::showBottomSheet()
 
     auto *buttons = new QHBoxLayout;
     QPushButton *clear =
-        DialogParts::outlinedButton(sheet, QStringLiteral("Clear"), AppTheme::primary, AppTheme::primary,
-                                    QStringLiteral("cartInstructionsClear"));
-    QPushButton *save = DialogParts::filledButton(sheet, QStringLiteral("Save"), AppTheme::primary,
+        DialogParts::outlinedButton(sheet, trKey(QStringLiteral("clear")), AppTheme::primary,
+                                    AppTheme::primary, QStringLiteral("cartInstructionsClear"));
+    QPushButton *save = DialogParts::filledButton(sheet, trKey(QStringLiteral("save")), AppTheme::primary,
                                                   QStringLiteral("cartInstructionsSave"));
     for (QPushButton *button : {clear, save}) {
         button->setAccessibleName(button->text());

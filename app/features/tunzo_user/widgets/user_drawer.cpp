@@ -2,6 +2,7 @@
 
 #include "core/utils/built_in_version.h"
 #include "features/tunzo_user/widgets/guest_links.h"
+#include "gui/kit/elided_label.h"
 #include "gui/kit/pressable_accessible.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
@@ -153,9 +154,9 @@ QWidget *UserDrawer::profile()
     avatar->setAlignment(Qt::AlignCenter);
     avatar->setPixmap(AppIcons::pixmap(AppIcon::person, AppTheme::white, 34, 2.0));
     column->addWidget(avatar);
-    auto *who = new QLabel(name.isEmpty() ? trKey(QStringLiteral("guestUser")) : name, header);
+    // A long name is cut with an ellipsis at the drawer's edge.
+    auto *who = new ElidedLabel(name.isEmpty() ? trKey(QStringLiteral("guestUser")) : name, header);
     who->setObjectName(QStringLiteral("drawerGuestName"));
-    who->setTextFormat(Qt::PlainText);
     who->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     StyleRole::set(who, Style::Role::onPrimary);
     column->addWidget(who);

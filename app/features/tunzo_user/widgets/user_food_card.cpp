@@ -155,7 +155,10 @@ QVBoxLayout *UserFoodCard::priceColumn()
             column->addWidget(portion);
         }
     }
-    column->addWidget(new PreparationBadge(GuestMenuTexts::preparationMinutes(_item), this));
+    // Aligned, the badge's fixed width does not cap the column's: the portion caption above takes the
+    // whole width beside the Add button.
+    column->addWidget(new PreparationBadge(GuestMenuTexts::preparationMinutes(_item), this), 0,
+                      Qt::AlignLeft);
     return column;
 }
 

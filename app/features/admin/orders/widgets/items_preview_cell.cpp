@@ -1,7 +1,7 @@
 #include "features/admin/orders/widgets/items_preview_cell.h"
 
 #include "features/admin/orders/widgets/board_row_texts.h"
-#include "features/admin/orders/widgets/line_limited_label.h"
+#include "gui/kit/line_limited_label.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"

@@ -1,8 +1,8 @@
 #include "features/admin/orders/widgets/order_details_cards.h"
 
 #include "features/admin/orders/widgets/details_card.h"
-#include "features/admin/orders/widgets/line_limited_label.h"
 #include "features/admin/orders/widgets/order_item_row.h"
+#include "gui/kit/line_limited_label.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"

@@ -1,6 +1,6 @@
 #include "features/admin/orders/widgets/order_item_row.h"
 
-#include "features/admin/orders/widgets/line_limited_label.h"
+#include "gui/kit/line_limited_label.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"

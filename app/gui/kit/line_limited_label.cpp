@@ -1,4 +1,4 @@
-#include "features/admin/orders/widgets/line_limited_label.h"
+#include "gui/kit/line_limited_label.h"
 
 #include <QTextLayout>
 
