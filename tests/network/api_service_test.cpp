@@ -454,6 +454,8 @@ TEST_F(ApiServiceTest, EveryOperationOnTheWire)
     server.reply("POST", "/api/menu/create", jsonReply(200, R"({"message":"Created","menuItem":{}})"));
     server.reply("PUT", "/api/menu/m-1", jsonReply(200, R"({"message":"Updated","menuItem":{}})"));
     server.reply("POST", "/api/invoices/manual-order", jsonReply(201, R"({"order":{"_id":"o-1"}})"));
+    server.reply("POST", "/api/user/place-order",
+                 jsonReply(201, R"({"success":true,"order":{"_id":"o-2"}})"));
 
     QSet<QString> operations;
     for (const WireCase &c : cases) {
