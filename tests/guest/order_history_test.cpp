@@ -230,22 +230,30 @@ TEST_F(OrderHistoryTest, OverlappingLoadsEndWithTheLastRequestsAnswer)
     }
 }
 
-// The guest's order, listed by a load of the guest's own pages, is cancelled while the backend cannot be
-// read: the reload the event starts fails, and the notice still shows; an order never listed shows none.
+// The backend cannot be read when a cancel event comes, so the reload the event starts fails: the notice
+// still shows for an order the history holds from a load of the guest's own pages and for one the program
+// placed itself though no load listed it; an order the guest never had shows none.
 TEST_F(OrderHistoryTest, ACancelNoticeForTheGuestsOrderSurvivesAFailedReload)
 {
+    struct Case {
+        const char *orderId;
+        int notices; // after the event
+    };
+    const Case cases[] = {{"o8", 1}, {"o5", 2}, {"o7", 2}};
     makeHistory();
     auto *service = Get::put(new UserSocketService, true);
     GuestLiveEvents::follow(*service);
     QSignalSpy cancelled(service, &UserSocketService::orderCancelledNoticeRequested);
     loadWith("8", "pending", false);
+    history->noteOwnOrder(QStringLiteral("o5"));
     server.reply("GET", QStringLiteral("/api/user/orders"), jsonReply(500, R"({"message":"down"})"));
-
-    await(service->handleEvent(QStringLiteral("orderStatus"), {{"orderId", "o8"}, {"status", "cancelled"}}));
-    EXPECT_TRUE(waitUntil([&] { return cancelled.count() == 1; }));
-    await(service->handleEvent(QStringLiteral("orderStatus"), {{"orderId", "o7"}, {"status", "cancelled"}}));
-    QTest::qWait(20);
-    EXPECT_EQ(cancelled.count(), 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.orderId);
+        await(service->handleEvent(QStringLiteral("orderStatus"),
+                                   {{"orderId", c.orderId}, {"status", "cancelled"}}));
+        QTest::qWait(20);
+        EXPECT_EQ(cancelled.count(), c.notices);
+    }
 }
 
 // An answer that left an unreadable order out says so after a restart too: its cached copy, read before

@@ -37,11 +37,14 @@ std::optional<QString> textField(const Json &data, const char *key)
     return QString::fromStdString(it->get<std::string>());
 }
 
-// The reloaded history holds the order the event is about (by its id, else by its number).
+// The reloaded history holds the order the event is about (by its id, else by its number), or the program
+// placed it.
 bool listsOrderOf(const UserSocketService::ReloadedHistory &history, const SocketUserOrderStatus &status)
 {
     const QString id = status.orderId.value_or(QString());
     const QString number = status.orderNumber.value_or(QString());
+    if (!id.isEmpty() && history.ownOrderIds.contains(id))
+        return true;
     return std::any_of(history.orders.begin(), history.orders.end(), [&](const auto &order) {
         return (!id.isEmpty() && order.id == id) || (!number.isEmpty() && order.orderNumber == number);
     });

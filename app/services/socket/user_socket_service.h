@@ -74,6 +74,8 @@ public:
     struct ReloadedHistory {
         QList<ListedOrder> orders;
         bool answered = false;
+        // The orders the program's own answers named as the guest's (placed by it), listed or not.
+        QSet<QString> ownOrderIds;
     };
     // Reloads the guest's order history (first page, for the restaurant of the table the guest sits at) and
     // returns what it lists. The customer ordering screens install it.

@@ -32,6 +32,7 @@ QCoro::Task<UserSocketService::ReloadedHistory> reloadHistory(UserSocketService:
     UserSocketService::ReloadedHistory reloaded;
     if (guard) {
         reloaded.answered = guard->backendAnswers() != answersBefore;
+        reloaded.ownOrderIds = guard->ownOrderIds();
         for (const OrderHistory &order : guard->orders.value())
             reloaded.orders.append(
                 {order.id.value_or(QString()), order.orderNumber.value_or(QString()), order.status});
