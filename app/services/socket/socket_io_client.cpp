@@ -1,10 +1,10 @@
 #include "services/socket/socket_io_client.h"
 
 #include "platform/dev_log.h"
+#include "services/network/same_origin_network.h"
 #include "services/socket/engine_io_socket.h"
 #include "services/socket/socket_io_packet.h"
 
-#include <QNetworkAccessManager>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -28,7 +28,7 @@ QueryItems mergedQuery(const QUrl &uri, const QueryItems &extra)
 SocketIoClient::SocketIoClient(const QUrl &uri, SocketIoOptions options, QObject *parent)
     : QObject(parent), _uri(uri), _options(std::move(options)), _query(mergedQuery(uri, _options.query)),
       _nsp(uri.path().isEmpty() ? QStringLiteral("/") : uri.path()),
-      _network(new QNetworkAccessManager(this)), _connectTimer(new QTimer(this)),
+      _network(new SameOriginNetworkAccessManager(this)), _connectTimer(new QTimer(this)),
       _reconnectTimer(new QTimer(this)),
       _backoff(_options.reconnectionDelayMs, _options.reconnectionDelayMaxMs, _options.randomizationFactor)
 {
