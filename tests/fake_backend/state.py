@@ -32,6 +32,7 @@ class State:
         self.stock_txns = api_inventory.seed_stock_txns()
         self.tables = api_tables.seed_tables()
         self.invoice_lines = {}  # order group id -> the lines its invoice was created with
+        self.socket_policy = None  # None, "drop" or "reject": how the socket server treats each connection
 
     def _signature(self, body):
         return hmac.new(self.token_secret, body.encode(), hashlib.sha256).hexdigest()
