@@ -72,6 +72,15 @@ def routes(state, sio):
             await sio.disconnect(sid)
         return web.json_response({"disconnected": len(sids)})
 
+    async def socket_policy(request):
+        """{policy}: None accepts connections and keeps them; "drop" ends each one right after accepting it;
+        "reject" sends "connectionRejected" first."""
+        policy = (await json_body(request)).get("policy")
+        if policy not in (None, "drop", "reject"):
+            raise web.HTTPBadRequest(text="policy is none, drop or reject")
+        state.socket_policy = policy
+        return web.json_response({"policy": policy})
+
     async def token(request):
         return web.json_response({"token": state.issue_token()})
 
@@ -105,6 +114,7 @@ def routes(state, sio):
         web.post("/__control/emit_many", emit_many),
         web.get("/__control/clients", clients),
         web.post("/__control/disconnect", disconnect),
+        web.post("/__control/socket_policy", socket_policy),
         web.post("/__control/token", token),
         web.post("/__control/system_status", system_status),
         web.post("/__control/orders", add_order),

@@ -34,8 +34,17 @@ def make_server(state, websocket=True, ping_interval=25.0, ping_timeout=20.0, an
         for room in rooms:
             sio.enter_room(sid, room)
         state.clients[sid] = {"query": query, "rooms": rooms}
+        if state.socket_policy in ("drop", "reject"):
+            sio.start_background_task(end_connection, sid, state.socket_policy == "reject")
         if STAFF_ROOM in rooms and pending_announcement:
             sio.start_background_task(pending_announcement.pop())
+
+    async def end_connection(sid, rejected):
+        """A server that ends each connection right after accepting it, telling the client why or not."""
+        await sio.sleep(0.05)
+        if rejected:
+            await sio.emit("connectionRejected", {"message": "Connection rejected"}, to=sid)
+        await sio.disconnect(sid)
 
     @sio.event
     async def disconnect(sid):

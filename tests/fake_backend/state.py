@@ -35,6 +35,7 @@ class State:
         # invoice id -> fields laid over the invoice built from its orders: the customer it was created for and
         # the later edits (date, customer)
         self.invoice_changes = {}
+        self.socket_policy = None  # None, "drop" or "reject": how the socket server treats each connection
 
     def _signature(self, body):
         return hmac.new(self.token_secret, body.encode(), hashlib.sha256).hexdigest()

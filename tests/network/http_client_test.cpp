@@ -3,6 +3,7 @@
 #include "services/network/plain_http_client.h"
 #include "support/network_fixture.h"
 #include "support/task_runner.h"
+#include "sync/sync_failures.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -440,6 +441,127 @@ TEST_F(NetworkFixture, PlainRequestWhoseClientIsDeletedResumesWithAnError)
     const auto *failure = result.errorAs<PlainHttpError>();
     ASSERT_NE(failure, nullptr);
     EXPECT_EQ(failure->status(), 0);
+}
+
+// ---- what an answer may do: lead elsewhere, last, grow -----------------------------------------------
+
+// A redirect within the backend's origin is followed; one to another host and port (a captive portal, a moved
+// server) never reaches that host, so the bearer token stays home, and the request fails as one to try again.
+TEST_F(NetworkFixture, RedirectsAreFollowedOnlyWithinTheOrigin)
+{
+    LoopbackServer elsewhere;
+    elsewhere.setFallback(jsonReply(200, R"({"where":"elsewhere"})"));
+    server.reply("GET", "/api/moved", jsonReply(200, R"({"where":"moved"})"));
+    storedToken = QStringLiteral("tok-SECRET");
+    struct Case {
+        int status;
+        QByteArray method;
+        bool sameOrigin;
+    };
+    QList<Case> cases;
+    for (const int status : {301, 302, 303, 307, 308}) {
+        cases.append({status, "GET", true});
+        cases.append({status, "GET", false});
+    }
+    cases.append({307, "POST", false});
+    cases.append({302, "POST", false});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 to %3")
+                         .arg(QString::fromLatin1(c.method))
+                         .arg(c.status)
+                         .arg(c.sameOrigin ? "the same origin" : "another host")
+                         .toStdString());
+        server.clearRequests();
+        elsewhere.clearRequests();
+        const QString target = (c.sameOrigin ? server.baseUrl() : elsewhere.baseUrl()) + "/api/moved";
+        server.reply(c.method, "/api/orders", ScriptedReply{c.status, {}, {{"Location", target.toUtf8()}}});
+        HttpBody body;
+        if (c.method == "POST")
+            body = Json{{"items", 1}};
+
+        const auto result = runTask(client->send(c.method, "/api/orders", body), 10000);
+        ASSERT_TRUE(result.finished);
+        EXPECT_TRUE(elsewhere.requests().isEmpty());
+        if (c.sameOrigin) {
+            ASSERT_TRUE(result.value.has_value());
+            EXPECT_EQ(result.value->text(), R"({"where":"moved"})");
+            ASSERT_EQ(server.requestsTo("/api/moved").size(), 1);
+            EXPECT_EQ(server.requestsTo("/api/moved").first().header("Authorization"), "Bearer tok-SECRET");
+            continue;
+        }
+        const auto *failure = result.errorAs<HttpException>();
+        ASSERT_NE(failure, nullptr);
+        EXPECT_EQ(failure->kind(), HttpFailureKind::connectionError);
+        EXPECT_FALSE(failure->response().has_value());
+        EXPECT_TRUE(isConnectionLoss(result.error));
+        EXPECT_TRUE(isRetryLaterFailure(result.error));
+    }
+}
+
+// The receive time-out starts again with every byte; the deadline does not. An upload has the longer one.
+TEST_F(NetworkFixture, AnAnswerThatTricklesEndsAtTheDeadline)
+{
+    ScriptedReply trickle = jsonReply(200, QByteArray(60, ' ') + "{}");
+    trickle.trickleMs = 50; // the whole answer takes three seconds
+    server.reply("GET", "/api/orders", trickle);
+    server.reply("POST", "/api/menu/create", trickle);
+    auto limited = makeClient(server.baseUrl(), {.baseUrl = {},
+                                                 .connectTimeout = 3000ms,
+                                                 .receiveTimeout = 500ms,
+                                                 .deadline = 1000ms,
+                                                 .uploadDeadline = 10000ms});
+
+    const auto read = runTask(limited->send("GET", "/api/orders"), 10000);
+    ASSERT_TRUE(read.finished);
+    const auto *failure = read.errorAs<HttpException>();
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(failure->kind(), HttpFailureKind::receiveTimeout);
+    EXPECT_TRUE(isRetryLaterFailure(read.error));
+
+    const auto upload = runTask(limited->send("POST", "/api/menu/create", sampleForm()), 10000);
+    ASSERT_TRUE(upload.value.has_value());
+    EXPECT_EQ(upload.value->statusCode, 200);
+}
+
+// An answer longer than the cap is refused as it arrives, whether its length is announced or not: a 2xx is an
+// answer the program cannot read (tried again), another status stays that status.
+TEST_F(NetworkFixture, AnAnswerLongerThanTheCapIsRefused)
+{
+    constexpr qint64 cap = 64 * 1024;
+    const QByteArray huge(1024 * 1024, ' ');
+    auto capped = makeClient(server.baseUrl(), {.baseUrl = {}, .maxAnswerBytes = cap});
+    struct Case {
+        const char *name;
+        int status;
+        QByteArray body;
+        bool unsized;
+        std::optional<int> failedStatus; // none: the answer arrives
+    };
+    const QList<Case> cases = {
+        {"announced length over the cap", 200, huge, false, 200},
+        {"no length, bytes over the cap", 200, huge, true, 200},
+        {"an error status over the cap", 500, huge, false, 500},
+        {"within the cap", 200, R"({"orders":[]})", true, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedReply reply = jsonReply(c.status, c.body);
+        reply.unsized = c.unsized;
+        server.reply("GET", "/api/orders", reply);
+        const auto result = runTask(capped->send("GET", "/api/orders"), 10000);
+        ASSERT_TRUE(result.finished);
+        if (!c.failedStatus) {
+            ASSERT_TRUE(result.value.has_value());
+            EXPECT_EQ(result.value->body, c.body);
+            continue;
+        }
+        const auto *failure = result.errorAs<HttpException>();
+        ASSERT_NE(failure, nullptr);
+        EXPECT_EQ(failure->statusCode(), c.failedStatus);
+        EXPECT_TRUE(failure->response()->body.isEmpty());
+        EXPECT_EQ(failure->isUnreadableAnswer(), *c.failedStatus == 200);
+        EXPECT_TRUE(isRetryLaterFailure(result.error));
+    }
 }
 
 // JSON nested past the parser's bound is not read: a 2xx carrying it is an answer the program cannot read,

@@ -13,6 +13,7 @@
 #include "support/fake_backend.h"
 #include "support/wait_until.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
@@ -342,6 +343,62 @@ TEST_F(AdminSocketServiceTest, OtherEventsAskTheirControllersToReload)
     EXPECT_EQ(inventory.count(), 1);
     EXPECT_TRUE(logHas("📦 Order status updated: "));
     EXPECT_TRUE(dialog.shown.isEmpty());
+}
+
+// A burst of changes asks for a few reloads while it lasts and one after its last event, which carries that
+// event's data; "inventoryUpdated" keeps its own pacing in the inventory service.
+TEST_F(AdminSocketServiceTest, BurstsOfChangesAskForAFewReloadsTheLastAfterTheLastEvent)
+{
+    auto *service = connectedService();
+    const auto seq = [](int i) { return Json{{"orderId", "o1"}, {"seq", i}}; };
+    struct Case {
+        const char *event;
+        int events;
+        int pauseMs; // between two events; 0: one burst
+    };
+    const Case cases[] = {
+        {"orderStatusUpdated", 1000, 0},
+        {"settingsUpdated", 500, 0},
+        {"orderStatusUpdated", 25, 100},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.event) + (c.pauseMs > 0 ? " trickling" : " burst"));
+        const bool status = QLatin1String(c.event) == QLatin1String("orderStatusUpdated");
+        QSignalSpy reloads(service, status ? &AdminSocketService::orderStatusUpdated
+                                           : &AdminSocketService::settingsUpdated);
+        QElapsedTimer clock;
+        QList<qint64> arrivals;
+        const auto heard = QObject::connect(service->socket(), &SocketIoClient::eventReceived, service,
+                                            [&](const QString &name) {
+                                                if (name == QLatin1String(c.event))
+                                                    arrivals << clock.elapsed();
+                                            });
+        clock.start();
+        if (c.pauseMs == 0) {
+            Json burst = Json::array();
+            for (int i = 0; i < c.events; ++i)
+                burst.push_back(seq(i));
+            ASSERT_TRUE(backend.emitEvents(c.event, burst, "staff"));
+        } else {
+            for (int i = 0; i < c.events; ++i) {
+                ASSERT_TRUE(backend.emitEvent(c.event, seq(i), "staff"));
+                QTest::qWait(c.pauseMs);
+            }
+        }
+        ASSERT_TRUE(waitUntil([&] {
+            return arrivals.size() == c.events && !reloads.isEmpty() &&
+                   reloads.last().first().value<Json>() == seq(c.events - 1);
+        })) << reloads.size()
+            << " reloads";
+        QTest::qWait(600);
+        QObject::disconnect(heard);
+
+        const qint64 lasted = arrivals.last() - arrivals.first();
+        EXPECT_LE(reloads.size(), lasted / 1000 + 2) << "over " << lasted << " ms";
+        if (lasted >= 1500)
+            EXPECT_GE(reloads.size(), 2) << "no reload while the changes went on";
+        EXPECT_EQ(reloads.last().first().value<Json>(), seq(c.events - 1));
+    }
 }
 
 TEST_F(AdminSocketServiceTest, GuestNamesAndMobileNumbersAreMaskedInTheLog)

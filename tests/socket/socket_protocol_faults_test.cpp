@@ -1,5 +1,6 @@
 // The Socket.IO client against frames a real server would never send: oversized binary attachments, deeply
-// nested events, ping timing out of range; and its reconnection giving up for good.
+// nested events, ping timing out of range, a poll redirected to another host; and its reconnection giving up
+// for good.
 
 #include "platform/dev_log.h"
 #include "services/socket/socket_io_client.h"
@@ -98,6 +99,28 @@ TEST_F(SocketProtocolFaultsTest, PingTimingOutOfRangeStillEndsASilentSession)
     QSignalSpy disconnected(client.get(), &SocketIoClient::disconnected);
     ASSERT_TRUE(disconnected.wait(3000));
     EXPECT_EQ(disconnected.first().first().toString(), "ping timeout");
+}
+
+// A long-polling request redirected to another host (a captive portal) is not followed there: the attempt
+// fails and the other host never sees the request, which carries the staff token in its query.
+TEST(SocketRedirects, APollRedirectedToAnotherHostIsNotFollowed)
+{
+    LoopbackServer elsewhere;
+    LoopbackServer portal;
+    portal.setFallback(
+        ScriptedReply{302, {}, {{"Location", (elsewhere.baseUrl() + "/socket.io/").toUtf8()}}});
+    SocketIoOptions options;
+    options.transports = {QStringLiteral("polling")};
+    options.reconnection = false;
+    SocketIoClient client(QUrl(portal.baseUrl() + "/?token=tok-SECRET"), options);
+    QSignalSpy failed(&client, &SocketIoClient::connectError);
+
+    ASSERT_TRUE(failed.wait(5000));
+    EXPECT_EQ(failed.first().first().value<Json>(),
+              (Json{{"message", "xhr poll error: redirected to another host"}}));
+    EXPECT_EQ(portal.requests().size(), 1);
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+    EXPECT_FALSE(client.isConnected());
 }
 
 TEST(SocketReconnection, ReconnectFailedIsFinal)

@@ -3,6 +3,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 namespace
 {
 
@@ -218,14 +220,38 @@ void LoopbackServer::answer(QTcpSocket *socket, const CapturedRequest &request)
         response += "Content-Type: application/json\r\n";
     for (auto h = reply.headers.cbegin(); h != reply.headers.cend(); ++h)
         response += h.key() + ": " + h.value() + "\r\n";
-    response +=
-        "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: keep-alive\r\n\r\n";
+    if (reply.unsized)
+        response += "Connection: close\r\n\r\n";
+    else
+        response +=
+            "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: keep-alive\r\n\r\n";
+    const qsizetype headerSize = response.size();
     response += reply.body;
 
     QPointer<QTcpSocket> guard(socket);
-    auto send = [guard, response] {
-        if (guard)
+    auto send = [guard, response, headerSize, reply] {
+        if (!guard)
+            return;
+        if (reply.trickleMs <= 0) {
             guard->write(response);
+            if (reply.unsized)
+                guard->disconnectFromHost();
+            return;
+        }
+        guard->write(response.left(headerSize));
+        auto *drip = new QTimer(guard);
+        auto next = std::make_shared<qsizetype>(headerSize);
+        QObject::connect(drip, &QTimer::timeout, guard,
+                         [guard, drip, response, next, unsized = reply.unsized] {
+                             if (*next >= response.size()) {
+                                 drip->deleteLater();
+                                 if (unsized)
+                                     guard->disconnectFromHost();
+                                 return;
+                             }
+                             guard->write(response.mid((*next)++, 1));
+                         });
+        drip->start(reply.trickleMs);
     };
     if (reply.delayMs > 0)
         QTimer::singleShot(reply.delayMs, this, send);

@@ -27,6 +27,8 @@ struct ScriptedReply {
     int delayMs = 0;
     bool neverAnswer = false;    // accept the request and keep the connection open without answering
     bool dropConnection = false; // read the whole request, then close the connection without answering
+    int trickleMs = 0;           // send the answer's bytes one at a time, one every this many milliseconds
+    bool unsized = false;        // no Content-Length: the body ends as the connection closes
 };
 
 struct MultipartPart {

@@ -5,7 +5,9 @@
 #include "services/network/http_log.h"
 #include "services/network/http_transfer.h"
 #include "services/network/reply_end.h"
+#include "services/network/reply_size_cap.h"
 #include "services/network/reply_watchdog.h"
+#include "services/network/same_origin_network.h"
 #include "services/network/session_hooks.h"
 #include "services/network/single_send.h"
 
@@ -133,6 +135,23 @@ HttpResponse takeResponse(QNetworkReply *reply, const HttpRequest &request, cons
     return response;
 }
 
+// An answer longer than the cap: its status and headers, without the body. A 2xx is an answer the program
+// cannot read, a failure to try again; any other status fails as that status does.
+HttpException oversizedAnswer(QNetworkReply *reply, const HttpRequest &request, const QUrl &url, qint64 cap)
+{
+    const QString why = QStringLiteral("the answer is longer than %1 bytes").arg(cap);
+    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return HttpException(HttpFailureKind::unknown, request, url, {}, why);
+    HttpResponse response;
+    response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.headers = reply->rawHeaderPairs();
+    response.request = request;
+    response.url = url;
+    if (response.statusCode >= 200 && response.statusCode <= 299)
+        return HttpException::unreadableAnswer(std::move(response), why);
+    return HttpException(HttpFailureKind::badResponse, request, url, std::move(response), why);
+}
+
 void parseJsonBody(HttpResponse &response)
 {
     if (declaresJson(response.header(kContentType)) && !response.body.isEmpty()) {
@@ -151,7 +170,7 @@ bool backendAnswered(const HttpException &failure)
 } // namespace
 
 HttpClient::HttpClient(Options options, QObject *parent)
-    : QObject(parent), _options(std::move(options)), _manager(new QNetworkAccessManager(this))
+    : QObject(parent), _options(std::move(options)), _manager(new SameOriginNetworkAccessManager(this))
 {
 }
 
@@ -257,8 +276,12 @@ QCoro::Task<HttpResponse> HttpClient::transport(const HttpRequest &request)
     if (request.transfer && request.transfer->isCancelled())
         throw HttpException(HttpFailureKind::cancel, request, url, {}, QStringLiteral("cancelled"));
     QPointer<QNetworkReply> reply = dispatch(networkRequest, request);
+    const std::chrono::milliseconds deadline =
+        request.deadline.value_or(request.isMultipart() ? _options.uploadDeadline : _options.deadline);
     auto *watchdog = new ReplyWatchdog(reply, _options.connectTimeout,
-                                       request.receiveTimeout.value_or(_options.receiveTimeout));
+                                       request.receiveTimeout.value_or(_options.receiveTimeout), deadline);
+    const qint64 answerCap = request.maxAnswerBytes.value_or(_options.maxAnswerBytes);
+    capReplySize(reply, answerCap);
     if (HttpTransfer *transfer = request.transfer.get()) {
         QObject::connect(reply, &QNetworkReply::downloadProgress, transfer, &HttpTransfer::progress);
         QObject::connect(transfer, &HttpTransfer::cancelRequested, reply, &QNetworkReply::abort);
@@ -268,6 +291,11 @@ QCoro::Task<HttpResponse> HttpClient::transport(const HttpRequest &request)
         throw HttpException(HttpFailureKind::cancel, request, url, {}, QStringLiteral("client closed"));
     reply->deleteLater();
 
+    if (SameOriginNetworkAccessManager::leftOrigin(reply))
+        throw HttpException(HttpFailureKind::connectionError, request, url, {},
+                            QStringLiteral("redirected to another host"));
+    if (replyTooLarge(reply))
+        throw oversizedAnswer(reply, request, url, answerCap);
     if (const auto expired = watchdog->expired())
         throw HttpException(*expired, request, url, {}, reply->errorString());
     const QNetworkReply::NetworkError error = reply->error();

@@ -9,8 +9,10 @@
 //   "1"}}});
 //
 // Every status outside 200 to 299, time-out, refused connection or cancellation fails with HttpException, and
-// so does a 2xx answer that cannot be the endpoint's (an HTML page, JSON that does not parse): see
-// HttpException::unreadableAnswer.
+// so does a 2xx answer that cannot be the endpoint's (an HTML page, JSON that does not parse, an answer
+// longer than the cap): see HttpException::unreadableAnswer. An exchange that outlasts its deadline fails as
+// a time-out. A redirect is followed only within the origin it was sent to; one to another host, which would
+// carry the bearer token there, fails as a connection error (same_origin_network.h).
 // TLS errors are never ignored. A write that is not idempotent (POST, PATCH) goes out at most once: when
 // its connection drops, it fails as a connection error and is never sent again behind the caller's back
 // (single_send.h); whether it took effect is for the caller to find out.
@@ -38,6 +40,13 @@ public:
         QString baseUrl;
         std::chrono::milliseconds connectTimeout{10'000};
         std::chrono::milliseconds receiveTimeout{10'000};
+        // The longest one exchange may take, however steadily its answer trickles in; a multipart upload,
+        // whose pictures may take minutes on a slow line, gets the longer one.
+        std::chrono::milliseconds deadline{60'000};
+        std::chrono::milliseconds uploadDeadline{300'000};
+        // An answer longer than this is refused while it arrives: the complete menu of 2,000 dishes or a
+        // thousand orders take a few megabytes.
+        qint64 maxAnswerBytes = 16 * 1024 * 1024;
     };
     // Reads the stored access token; none or empty sends no Authorization header.
     using TokenReader = std::function<std::optional<QString>()>;

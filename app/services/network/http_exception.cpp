@@ -64,12 +64,13 @@ bool isUnreadableAnswer(std::exception_ptr error)
     }
 }
 
-HttpException HttpException::unreadableAnswer(HttpResponse response)
+HttpException HttpException::unreadableAnswer(HttpResponse response, QString why)
 {
     HttpRequest request = response.request;
     QUrl url = response.url;
     return HttpException(HttpFailureKind::badResponse, std::move(request), std::move(url),
-                         std::move(response), QStringLiteral("the answer is not the endpoint's answer"));
+                         std::move(response),
+                         why.isEmpty() ? QStringLiteral("the answer is not the endpoint's answer") : why);
 }
 
 bool HttpException::isUnreadableAnswer() const

@@ -48,8 +48,9 @@ public:
     // The transport's own description of the failure (may be empty).
     const QString &message() const { return _message; }
 
-    // A 2xx answer that is not the endpoint's answer (kind badResponse, the answer attached).
-    static HttpException unreadableAnswer(HttpResponse response);
+    // A 2xx answer that is not the endpoint's answer (kind badResponse, the answer attached); `why` says what
+    // is wrong with it.
+    static HttpException unreadableAnswer(HttpResponse response, QString why = {});
     bool isUnreadableAnswer() const;
 
     // "HttpException [bad response]: 401 GET http://host/api/orders"

@@ -56,6 +56,8 @@ struct HttpRequest {
     bool isResent = false;      // sent again after a silent re-login; never re-logs in a second time
     bool readOffThread = false; // the answer is parsed and logged on a pool thread, not the window's
     std::optional<std::chrono::milliseconds> receiveTimeout; // the client's when none
+    std::optional<std::chrono::milliseconds> deadline;       // the client's when none
+    std::optional<qint64> maxAnswerBytes;                    // the client's when none
     std::shared_ptr<HttpTransfer> transfer;                  // progress and cancel of a long download
 
     bool isMultipart() const { return std::holds_alternative<MultipartForm>(body); }

@@ -1,6 +1,7 @@
 #include "services/network/plain_http_client.h"
 
 #include "services/network/reply_end.h"
+#include "services/network/reply_size_cap.h"
 #include "services/network/single_send.h"
 
 #include <QFile>
@@ -17,7 +18,6 @@ namespace
 // Reply properties carrying what the set-up learned to the waiting half.
 constexpr auto kConnectExpired = "plainHttpConnectExpired";
 constexpr auto kWriteError = "plainHttpWriteError";
-constexpr auto kTooLarge = "plainHttpTooLarge";
 
 // Deletes the reply when the waiting half ends, unless it already went away with its manager.
 class ReplyOwner
@@ -65,28 +65,12 @@ int statusOf(QNetworkReply *reply)
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
-// Ends the transfer once the announced or received body passes `maxBytes`, so memory stays bounded.
-void armSizeCap(QNetworkReply *reply, qint64 maxBytes)
-{
-    if (maxBytes <= 0)
-        return;
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [reply, maxBytes](qint64 got, qint64 total) {
-                         if ((got > maxBytes || total > maxBytes) && !reply->property(kTooLarge).toBool()) {
-                             reply->setProperty(kTooLarge, true);
-                             // Aborting inside the reply's own signal is not safe; the abort runs from the
-                             // event loop.
-                             QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
-                         }
-                     });
-}
-
 // Throws for a transport failure or a status outside 2xx.
 void throwOnFailure(QNetworkReply *reply)
 {
     if (reply->property(kConnectExpired).toBool())
         throw PlainHttpError(QStringLiteral("connection timeout"), 0);
-    if (reply->property(kTooLarge).toBool())
+    if (replyTooLarge(reply))
         throw PlainHttpError(QStringLiteral("answer too large"), 0);
     const int status = statusOf(reply);
     if (status != 0 && (status < 200 || status > 299))
@@ -142,7 +126,7 @@ QNetworkRequest requestFor(const QUrl &url, const PlainHttpOptions &options)
 QNetworkReply *started(QNetworkReply *reply, const PlainHttpOptions &options)
 {
     armConnectTimeout(reply, options.connectTimeout);
-    armSizeCap(reply, options.maxBytes);
+    capReplySize(reply, options.maxBytes);
     return reply;
 }
 

@@ -3,11 +3,16 @@
 #include <QNetworkReply>
 
 ReplyWatchdog::ReplyWatchdog(QNetworkReply *reply, std::chrono::milliseconds connectTimeout,
-                             std::chrono::milliseconds receiveTimeout)
+                             std::chrono::milliseconds receiveTimeout, std::chrono::milliseconds deadline)
     : QObject(reply), _reply(reply), _receiveTimeout(receiveTimeout)
 {
     _timer.setSingleShot(true);
     connect(&_timer, &QTimer::timeout, this, &ReplyWatchdog::fire);
+    _deadline.setSingleShot(true);
+    connect(&_deadline, &QTimer::timeout, this, &ReplyWatchdog::fire);
+    connect(reply, &QNetworkReply::finished, &_deadline, &QTimer::stop);
+    if (deadline.count() > 0)
+        _deadline.start(deadline);
     connect(reply, &QNetworkReply::requestSent, this, &ReplyWatchdog::onTraffic);
     connect(reply, &QNetworkReply::encrypted, this, &ReplyWatchdog::onTraffic);
     connect(reply, &QNetworkReply::metaDataChanged, this, &ReplyWatchdog::onTraffic);

@@ -12,7 +12,16 @@
 #include <QUrl>
 #include <qcorotimer.h>
 
-AdminSocketService::AdminSocketService(QObject *parent) : LiveSocket(parent) {}
+AdminSocketService::AdminSocketService(QObject *parent)
+    : LiveSocket(parent),
+      _statusChanges(
+          reloadQuiet, [this] { Q_EMIT orderStatusUpdated(std::exchange(_statusChange, nullptr)); },
+          reloadLongestWait),
+      _settingsChanges(
+          reloadQuiet, [this] { Q_EMIT settingsUpdated(std::exchange(_settingsChange, nullptr)); },
+          reloadLongestWait)
+{
+}
 
 AdminSocketService *AdminSocketService::instance()
 {
@@ -81,11 +90,13 @@ void AdminSocketService::handleEvent(const QString &event, const Json &data)
         onNewOrder(data);
     } else if (event == QLatin1String("orderStatusUpdated")) {
         devLog(QStringLiteral("📦 Order status updated: ") + LogMasking::dump(data));
-        Q_EMIT orderStatusUpdated(data);
+        _statusChange = data;
+        _statusChanges.request();
     } else if (event == QLatin1String("inventoryUpdated")) {
         Q_EMIT inventoryUpdated(data);
     } else if (event == QLatin1String("settingsUpdated")) {
-        Q_EMIT settingsUpdated(data);
+        _settingsChange = data;
+        _settingsChanges.request();
     }
 }
 

@@ -13,6 +13,10 @@
 //   "inventoryUpdated"    inventoryUpdated()    → the inventory service's remote-change reload
 //   "settingsUpdated"     settingsUpdated()     → the sign-in controller reloads the profile and settings
 //
+// A burst of "orderStatusUpdated" or "settingsUpdated" asks for one reload: the signal follows once the
+// events pause for `reloadQuiet`, and once per `reloadLongestWait` while they go on, with the latest event's
+// data; the last event is always followed by one.
+//
 // and, after each new-order dialog closes, newOrderDialogClosed() → the order board fetches the orders that
 // arrived after its first listed order. Those controllers connect to the signals when they are registered.
 // The connection comes back by itself after any loss, the server's own disconnect included; once it is
@@ -22,6 +26,7 @@
 
 #include "core/models/json_value.h"
 #include "core/models/response_model/user_order/socket_order_model.h"
+#include "core/utils/event_coalescer.h"
 #include "services/socket/live_socket.h"
 
 #include <QDateTime>
@@ -44,6 +49,8 @@ public:
     // many whole seconds after its dialog closed.
     static constexpr int processedOrderExpirySeconds = 5;
     static constexpr int queuePauseMs = 100;
+    static constexpr std::chrono::milliseconds reloadQuiet{250};
+    static constexpr std::chrono::milliseconds reloadLongestWait{1000};
 
     // Shows the new-order dialog for one order and completes when it closes. The order board installs it.
     using NewOrderDialog = std::function<QCoro::Task<void>(const SocketOrderModel &order)>;
@@ -111,6 +118,10 @@ private:
     QSet<QString> _processedOrderIds;
     QHash<QString, QDateTime> _processedOrderTimes;
     bool _restoring = false; // the socket is reconnecting after a loss
+    Json _statusChange;      // the latest "orderStatusUpdated" data not yet signalled
+    Json _settingsChange;
+    EventCoalescer _statusChanges;
+    EventCoalescer _settingsChanges;
     NewOrderDialog _newOrderDialog;
     NewOrdersSummary _newOrdersSummary;
     OwnRestaurant _ownRestaurant;

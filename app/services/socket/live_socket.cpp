@@ -31,6 +31,12 @@ void LiveSocket::adopt(SocketIoClient *socket, const StatusLog &log)
         _isSocketConnected = false;
         devLog(text);
     });
+    // The backend refused this connection: dialling again would only be refused again. The service's next
+    // explicit connect tries anew.
+    connect(socket, &SocketIoClient::eventReceived, this, [socket](const QString &event) {
+        if (event == QLatin1String("connectionRejected"))
+            socket->close();
+    });
 }
 
 void LiveSocket::disposeSocket()

@@ -46,7 +46,8 @@ protected:
         QString disconnected;
     };
     // Makes `socket` the service's client: connected on its connection, not connected on a failed
-    // attempt or a loss, each change logged. The service's own reactions connect after this.
+    // attempt or a loss, each change logged; closed for good on the backend's "connectionRejected". The
+    // service's own reactions connect after this.
     void adopt(SocketIoClient *socket, const StatusLog &log);
     // Lets the client go: no signal of it reaches the service any more, it closes and is deleted later;
     // the service is not connected.

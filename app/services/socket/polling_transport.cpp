@@ -1,5 +1,6 @@
 #include "services/socket/polling_transport.h"
 
+#include "services/network/same_origin_network.h"
 #include "services/network/single_send.h"
 
 #include <QDateTime>
@@ -14,6 +15,12 @@ bool succeeded(QNetworkReply *reply)
 {
     return reply->error() == QNetworkReply::NoError &&
            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+}
+
+QString failureOf(QNetworkReply *reply)
+{
+    return SameOriginNetworkAccessManager::leftOrigin(reply) ? QStringLiteral("redirected to another host")
+                                                             : reply->errorString();
 }
 
 } // namespace
@@ -55,7 +62,7 @@ void PollingTransport::onPollFinished(QNetworkReply *reply)
     if (_closed)
         return;
     if (!succeeded(reply)) {
-        fail(QStringLiteral("xhr poll error: ") + reply->errorString());
+        fail(QStringLiteral("xhr poll error: ") + failureOf(reply));
         return;
     }
     const auto packets = EngineIo::decodePayload(reply->readAll());
@@ -110,7 +117,7 @@ void PollingTransport::onPostFinished(QNetworkReply *reply)
     if (_closed)
         return;
     if (!succeeded(reply)) {
-        fail(QStringLiteral("xhr post error: ") + reply->errorString());
+        fail(QStringLiteral("xhr post error: ") + failureOf(reply));
         return;
     }
     if (_pauseDone)

@@ -1,10 +1,11 @@
 #include "services/socket/socket_io_client.h"
 
+#include "core/utils/clock.h"
 #include "platform/dev_log.h"
+#include "services/network/same_origin_network.h"
 #include "services/socket/engine_io_socket.h"
 #include "services/socket/socket_io_packet.h"
 
-#include <QNetworkAccessManager>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -28,7 +29,7 @@ QueryItems mergedQuery(const QUrl &uri, const QueryItems &extra)
 SocketIoClient::SocketIoClient(const QUrl &uri, SocketIoOptions options, QObject *parent)
     : QObject(parent), _uri(uri), _options(std::move(options)), _query(mergedQuery(uri, _options.query)),
       _nsp(uri.path().isEmpty() ? QStringLiteral("/") : uri.path()),
-      _network(new QNetworkAccessManager(this)), _connectTimer(new QTimer(this)),
+      _network(new SameOriginNetworkAccessManager(this)), _connectTimer(new QTimer(this)),
       _reconnectTimer(new QTimer(this)),
       _backoff(_options.reconnectionDelayMs, _options.reconnectionDelayMaxMs, _options.randomizationFactor)
 {
@@ -205,7 +206,7 @@ void SocketIoClient::onConnectPacket(const Json &data)
               : QString();
     const bool wasReconnecting = std::exchange(_reconnecting, false);
     const int attempts = _backoff.attempts();
-    _backoff.reset();
+    _connectedAt = AppClock::now();
     QPointer<SocketIoClient> self(this);
     if (wasReconnecting)
         Q_EMIT reconnected(attempts);
@@ -228,6 +229,10 @@ void SocketIoClient::onEngineClosed(const QString &reason)
     clearPendingBinary();
     const bool wasConnected = std::exchange(_connected, false);
     _id.clear();
+    // Only a connection that lasted starts the delays afresh: a server that ends every connection at once
+    // is dialled less and less often.
+    if (wasConnected && _connectedAt.msecsTo(AppClock::now()) >= _options.steadyConnectionMs)
+        _backoff.reset();
     QPointer<SocketIoClient> self(this);
     if (wasConnected)
         Q_EMIT disconnected(reason);

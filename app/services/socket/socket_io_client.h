@@ -1,7 +1,7 @@
 #pragma once
 // A receive-only Socket.IO (protocol 5) client over Engine.IO 4: connects to one namespace, reports every
 // event the server pushes, and reconnects by itself after a lost connection (after the server's own
-// disconnect too, when its options ask for it).
+// disconnect too, when its options ask for it), waiting longer each time until a connection lasts.
 //
 //   auto *socket = new SocketIoClient(QUrl("http://127.0.0.1:5000/?token=" + token), {});
 //   connect(socket, &SocketIoClient::eventReceived, this, [](const QString &name, const Json &data) { … });
@@ -14,6 +14,7 @@
 #include "services/socket/engine_io_transport.h"
 #include "services/socket/reconnect_backoff.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -37,6 +38,9 @@ struct SocketIoOptions {
     int reconnectionDelayMs = 1000;
     int reconnectionDelayMaxMs = 5000;
     double randomizationFactor = 0.5;
+    // The delays grow from one attempt to the next, also across connections the server ends within
+    // seconds; they start afresh only once a connection has lasted this long (by the program's clock).
+    int steadyConnectionMs = 20000;
     int timeoutMs = 20000; // for one attempt to reach the connected state
     // Bounds of one binary event or acknowledgement: a packet that declares more attachments, or whose
     // attachments add up to more bytes, is dropped (and logged) instead of buffered.
@@ -118,6 +122,7 @@ private:
     bool _connected = false;
     bool _skipReconnect = false;
     bool _reconnecting = false;
+    QDateTime _connectedAt;
     QString _id;
     // A binary event (or acknowledgement, dropped) waiting for its attachments.
     Json _pendingBinary;

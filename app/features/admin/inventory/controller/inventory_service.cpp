@@ -28,11 +28,9 @@ InventoryService::InventoryService(QObject *parent) : InventoryService(Options{}
 InventoryService::InventoryService(Options options, QObject *parent)
     : QObject(parent), _client(options.client ? *options.client : DioClient::instance().dio()),
       _db(LocalDatabaseService::instance()),
-      _sync(options.sync ? options.sync : Get::maybeFind<SyncController>())
+      _sync(options.sync ? options.sync : Get::maybeFind<SyncController>()),
+      _remoteChanges(options.remoteChangeDelay, [this] { GuardedZone::spawn(refreshFromServer()); })
 {
-    _remoteDebounce.setSingleShot(true);
-    _remoteDebounce.setInterval(options.remoteChangeDelay);
-    connect(&_remoteDebounce, &QTimer::timeout, this, [this] { GuardedZone::spawn(refreshFromServer()); });
 }
 
 InventoryService::~InventoryService() = default;
@@ -51,7 +49,7 @@ void InventoryService::onInit()
 
 void InventoryService::onClose()
 {
-    _remoteDebounce.stop();
+    _remoteChanges.cancel();
 }
 
 QCoro::Task<void> InventoryService::init()
@@ -119,5 +117,5 @@ QCoro::Task<void> InventoryService::syncNow()
 
 void InventoryService::onRemoteChange()
 {
-    _remoteDebounce.start();
+    _remoteChanges.request();
 }

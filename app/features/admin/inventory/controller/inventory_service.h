@@ -15,13 +15,13 @@
 #include "core/models/inventory/inventory_item.h"
 #include "core/models/inventory/inventory_txn.h"
 #include "core/models/json_value.h"
+#include "core/utils/event_coalescer.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QProperty>
 #include <QStringList>
-#include <QTimer>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -130,7 +130,7 @@ private:
     HttpClient &_client;
     LocalDatabaseService &_db;
     QPointer<SyncController> _sync;
-    QTimer _remoteDebounce;
+    EventCoalescer _remoteChanges; // remote changes: one refresh once they pause
 
     bool _draining = false;
     bool _changed = false;

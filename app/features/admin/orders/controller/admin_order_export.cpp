@@ -14,6 +14,9 @@ namespace
 {
 
 constexpr std::chrono::seconds kExportTimeout{300};
+// Every order in one file: far longer, and larger, than any other answer.
+constexpr std::chrono::minutes kExportDeadline{30};
+constexpr qint64 kExportMaxBytes = 256 * 1024 * 1024;
 
 QueryItems queryOf(const OrderExportFilters &filters)
 {
@@ -54,6 +57,8 @@ AdminOrderController::exportOrdersToExcel(OrderExportFilters filters, std::share
     request.path = QStringLiteral("/api/orders/export");
     request.query = queryOf(filters);
     request.receiveTimeout = kExportTimeout;
+    request.deadline = kExportDeadline;
+    request.maxAnswerBytes = kExportMaxBytes;
     request.transfer = std::move(transfer);
     const QString fileName = QStringLiteral("Orders_") +
                              AppClock::now().toLocalTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
