@@ -1,11 +1,23 @@
 // Every staff and guest page, wide and narrow, in English and in Hindi, with the dialogs and pop-ups each
 // offers opened in turn (the order details page from the board, the analytics date picker, the manager's
-// staff shell among them): a screen reader reads every control by the words a sighted user reads, in the
-// page's language, and every switch says whether it is on.
+// staff shell, the guest's drawer, sheets and order and payment notices among them): a screen reader reads
+// every control by the words a sighted user reads, in the page's language, and every switch says whether it
+// is on.
 
 #include "reader_audit.h"
 #include "road_fixture.h"
 
+#include "core/models/json_value.h"
+#include "core/models/response_model/invoice/user_invoice_details_response.h"
+#include "features/tunzo_user/controller/order_history_controller.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/view/order_status_dialogs.h"
+#include "features/tunzo_user/view/ordering_offline_dialog.h"
+#include "features/tunzo_user/view/payment_status_dialog.h"
+#include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
+#include "features/tunzo_user/view/unavailable_items_dialog.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 #include "support/wait_until.h"
@@ -30,10 +42,12 @@ const QSize kNarrow(600, 600);
 // The board's column whose cells a click opens the order's details with (the first holds sync chips).
 constexpr int kCustomerColumn = 1;
 
-// A page and the controls on it (object names) that open a dialog, a pop-up or a page of their own.
+// A page and the controls on it (object names) that open a dialog, a pop-up or a page of their own; the
+// arguments its route is opened with.
 struct Page {
     QString route;
     QStringList openers;
+    QVariant arguments = {};
 };
 
 // The staff pages an administrator reaches, opened by their routes.
@@ -59,9 +73,29 @@ const QList<Page> staffPages{
     {PageRoutes::aboutTunzo, {}},
 };
 
-// The guest's pages, opened by their routes from the home.
+// The demo's "Masala Dosa", of one portion, and its card on the guest's menu.
+const QString kDosaCard = QStringLiteral("userFoodCard_665f00000000000000000302");
+
+// An invoice of the guest's, as the backend sends it once a payment is verified.
+QVariant guestInvoice()
+{
+    UserInvoiceDetailsResponse response;
+    response.data = user_invoice_details_response::Data::fromJson(Json::parse(R"({
+      "invoiceId": "ab12cd34ef", "invoiceDate": "2024-05-01T04:30:00.000Z",
+      "customer": {"name": "Asha", "mobile": "9876543210"},
+      "restaurant": {"_id": "r1", "name": "Spice Route", "address": "4 Station Lane", "phone": "90000"},
+      "items": [{"name": "Masala Dosa", "quantity": 2, "priceAtOrderTime": 120, "total": 240}],
+      "charges": {"subTotal": 240, "grandTotal": 252,
+                  "appliedCharges": [{"name": "GST", "type": "percentage", "value": 5, "amount": 12}]},
+      "payment": {"method": "upi"}})"));
+    return QVariant::fromValue(response);
+}
+
+// The guest's pages, opened by their routes from the home, with the controls that open the variant sheet
+// (the first dish has two portions), the dish's details, the assistance dialog and the pages of the header.
 const QList<Page> guestPages{
-    {PageRoutes::customerHome, {"notificationBell"}},
+    {PageRoutes::customerHome,
+     {"notificationBell", "addItemAdd", "userFoodCard_", "bottomAssistButton", "cartButton", "billsButton"}},
     {PageRoutes::fullMenu, {}},
     {PageRoutes::searchMenu, {}},
     {PageRoutes::myCart, {}},
@@ -69,6 +103,10 @@ const QList<Page> guestPages{
     {PageRoutes::userInvoices, {}},
     {PageRoutes::myRewards, {}},
     {PageRoutes::feedback, {}},
+    {PageRoutes::orderProgress, {}},
+    {PageRoutes::userPayment, {}},
+    {PageRoutes::userInvoicePreview, {}, guestInvoice()},
+    {PageRoutes::guestAbout, {}},
 };
 
 class EveryPageRead : public Road
@@ -170,7 +208,7 @@ protected:
     void walk(const QList<Page> &pages)
     {
         for (const Page &page : pages) {
-            Navigator::instance().offAll(page.route);
+            Navigator::instance().offAll(page.route, page.arguments);
             ASSERT_TRUE(RunningProgram::waitForRoute(page.route)) << RunningProgram::route().toStdString();
             check(where(page.route));
             for (const QString &opener : page.openers)
@@ -265,6 +303,82 @@ protected:
         }
     }
 
+    // Reads the dialog `open` shows and closes it again.
+    void openAndCheckDialog(const QString &what, const std::function<void()> &open)
+    {
+        open();
+        ASSERT_TRUE(waitUntil([] { return Navigator::instance().isDialogOpen(); }, 3000))
+            << what.toStdString();
+        check(where(what));
+        // A notice the guest must answer keeps Esc from closing it.
+        Navigator::instance().closeDialog();
+        EXPECT_TRUE(waitUntil([] { return !Navigator::instance().isDialogOpen(); })) << what.toStdString();
+    }
+
+    // The guest's drawer; the cart with a dish, its note sheet and the details asked before a first order;
+    // and the notices the live connection and the order history show: each read, then closed.
+    void walkTheGuestDialogs()
+    {
+        Navigator::instance().offAll(PageRoutes::customerHome);
+        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::customerHome));
+        QWidget *menu = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (menu = shown(QStringLiteral("userAppBarMenu"))) != nullptr; }));
+        QTest::mouseClick(menu, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([] { return shown(QStringLiteral("userDrawer")) != nullptr; }));
+        QTest::qWait(400); // it slides in
+        check(where(QStringLiteral("the guest's drawer")));
+        Navigator::instance().cancelTop();
+
+        // A dish in the cart (left there from the last round, else added from its card).
+        if (QWidget *card = shown(kDosaCard)) {
+            if (QWidget *add = card->findChild<QWidget *>(QStringLiteral("addItemAdd"));
+                add && add->isVisible())
+                QTest::mouseClick(add, Qt::LeftButton);
+        }
+        ASSERT_NO_FATAL_FAILURE(walk({{PageRoutes::myCart, {"cartAddNote", "cartPlaceOrder"}}}));
+
+        auto *visit = Get::maybeFind<UserOrderController>();
+        ASSERT_NE(visit, nullptr);
+        OrderHistory cancelled = OrderHistory::fromJson(Json::parse(
+            R"({"_id":"o1","orderNumber":"A12","status":"cancelled","charges":{"grandTotal":120}})"));
+        const QList<std::pair<QString, std::function<void()>>> notices = {
+            {QStringLiteral("the delivered notice"),
+             [] { GuardedZone::spawn(OrderStatusDialogs::showDelivered()); }},
+            {QStringLiteral("the cancelled notice"),
+             [] {
+                 GuardedZone::spawn(OrderStatusDialogs::showCancelled(
+                     {120.0, QStringLiteral("Out of stock"), QStringLiteral("2")}));
+             }},
+            {QStringLiteral("the cancelled order's pop-up"),
+             [&] { Get::find<OrderHistoryController>()->handleOrderStatusDialog(cancelled); }},
+            {QStringLiteral("the payment under review notice"),
+             [] {
+                 GuardedZone::spawn(PaymentStatusDialog::show(
+                     {QStringLiteral("Checking"), QStringLiteral("pending"), {}, {}}));
+             }},
+            {QStringLiteral("the payment rejected notice"),
+             [] {
+                 GuardedZone::spawn(PaymentStatusDialog::show({QStringLiteral("No payment"),
+                                                               QStringLiteral("rejected"),
+                                                               QStringLiteral("Amount short"),
+                                                               {}}));
+             }},
+            {QStringLiteral("the ordering offline notice"),
+             [] {
+                 OrderingOfflineDialog::showUnlessDialogOpen(QStringLiteral("Closed for a private event"));
+             }},
+            {QStringLiteral("the unavailable dishes"),
+             [visit] { UnavailableItemsDialog::open(&visit->cart(), visit->cart().cartItems()); }},
+            {QStringLiteral("the restaurant's payment QR code"),
+             [visit] { showRestaurantPaymentQrDialog(&visit->visit(), {}); }},
+        };
+        for (const auto &[what, open] : notices) {
+            Navigator::instance().offAll(PageRoutes::customerHome);
+            ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::customerHome));
+            ASSERT_NO_FATAL_FAILURE(openAndCheckDialog(what, open));
+        }
+    }
+
     Language _language = Language::english;
 };
 
@@ -319,6 +433,7 @@ TEST_F(EveryPageRead, EveryGuestPageNamesEveryControlInBothLanguages)
         for (const QSize size : {kWide, kNarrow}) {
             program->resize(size.width(), size.height());
             ASSERT_NO_FATAL_FAILURE(walk(guestPages));
+            ASSERT_NO_FATAL_FAILURE(walkTheGuestDialogs());
         }
     }
 }

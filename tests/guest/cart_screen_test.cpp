@@ -328,8 +328,8 @@ TEST_F(CartScreenTest, ALongNoteShowsThreeWholeLinesEndingInAnEllipsis)
     EXPECT_EQ(named(screen, QStringLiteral("cartNoteBox"))->accessibleDescription(), note);
 }
 
-// The cart's counter: its minus and plus are targets as tall as the counter, not just their icons, and it and
-// they are named in the guest's language.
+// The cart's counter: its minus and plus are targets as tall as the counter, not just their icons, and it,
+// they and the line's variant chip are named in the guest's language.
 TEST_F(CartScreenTest, CounterStepsAreRealTargetsNamedInTheGuestsLanguage)
 {
     struct Case {
@@ -340,9 +340,12 @@ TEST_F(CartScreenTest, CounterStepsAreRealTargetsNamedInTheGuestsLanguage)
         SCOPED_TRACE(c.language);
         Translator::instance().setLocale(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
         openVisit();
+        visit->menuList = {dishOf("a", {{"regular", 60}, {"large", 90}})};
         visit->setCartItems({cartLine("a", 60, 2)});
         openScreen();
         const Translator::Params item{{QStringLiteral("item"), QStringLiteral("dish a")}};
+        EXPECT_EQ(named<QToolButton>(screen, QStringLiteral("cartItemVariantChip"))->accessibleName(),
+                  trParams(QStringLiteral("changeVariantOf"), item));
         auto *counter = named<QWidget>(screen, QStringLiteral("itemCounterButton"));
         EXPECT_EQ(counter->accessibleName(), trParams(QStringLiteral("quantityOf"), item));
         const std::pair<const char *, const char *> steps[] = {{"counterDecrement", "oneLessOf"},

@@ -12,6 +12,7 @@
 #include "features/tunzo_user/widgets/home_search_field.h"
 #include "features/tunzo_user/widgets/slide_in_drawer.h"
 #include "features/tunzo_user/widgets/user_app_bar_with_drawer.h"
+#include "features/tunzo_user/widgets/user_header_widget.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "platform/page_routes.h"
@@ -559,6 +560,67 @@ TEST_P(GuestHomeTest, NoticeSwitchAndListStates)
     EXPECT_EQ(list->state(), HomeMenuList::State::loading);
     visit->isLoading = false;
     EXPECT_EQ(list->state(), HomeMenuList::State::empty);
+}
+
+// A screen reader hears which of the switch's three states is on: every dish at the start, then non-veg only,
+// then veg only.
+TEST_P(GuestHomeTest, TheFoodTypeSwitchSaysWhichDishesShow)
+{
+    TunzoHomeScreen *home = openHome();
+    auto *toggle = WidgetTest::named<FoodTypeSwitch>(home, QStringLiteral("foodTypeSwitch"));
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(toggle);
+    struct Reading {
+        const char *name;
+        bool checked;
+        const char *description;
+    };
+    const Reading readings[] = {{"Veg", false, "Showing all dishes"},
+                                {"Non-Veg", true, "Showing non-veg dishes only"},
+                                {"Veg", true, "Showing veg dishes only"}};
+    for (const Reading &reading : readings) {
+        SCOPED_TRACE(reading.description);
+        EXPECT_EQ(node->text(QAccessible::Name), QString::fromLatin1(reading.name));
+        EXPECT_TRUE(node->state().checkable);
+        EXPECT_EQ(bool(node->state().checked), reading.checked);
+        EXPECT_EQ(node->text(QAccessible::Description), QString::fromLatin1(reading.description));
+        press(toggle);
+    }
+}
+
+// A screen reader reaches the header's cart button, named with the count its badge shows, and the home's
+// dish counter reads its quantity, each in the guest's language.
+TEST_P(GuestHomeTest, TheCartButtonAndTheDishCounterAreNamedInTheGuestsLanguage)
+{
+    TunzoHomeScreen *home = openHome();
+    auto *header = new UserHeaderWidget(&visit->cart(), GuestWiring::guestReach(), home);
+    header->setGeometry(0, 0, home->width(), UserAppBarWithDrawer::preferredHeight);
+    header->show();
+    header->raise();
+    QWidget *card = WidgetTest::named(home, QStringLiteral("userFoodCard_m1"));
+    press(shown(card, QStringLiteral("addItemAdd")));
+    const std::pair<const char *, int> rounds[] = {{"en", 2}, {"hi", 3}};
+    for (const auto &[language, count] : rounds) {
+        SCOPED_TRACE(language);
+        Translator::instance().setLocale(QString::fromLatin1(language), QStringLiteral("IN"));
+        visit->onQuantityChanged(count, QStringLiteral("m1"));
+        QAccessibleInterface *cart =
+            QAccessible::queryAccessibleInterface(WidgetTest::named(header, QStringLiteral("cartButton")));
+        EXPECT_EQ(cart->role(), QAccessible::Button);
+        EXPECT_EQ(cart->text(QAccessible::Name),
+                  trKey(QStringLiteral("myCart")) + QStringLiteral(" (%1)").arg(count));
+        const QString quantity =
+            trParams(QStringLiteral("quantityOf"), {{QStringLiteral("item"), QStringLiteral("Dish m1")}});
+        EXPECT_TRUE(waitUntil([&] {
+            QWidget *label = WidgetTest::visibleChild(card, QStringLiteral("counterQuantity"));
+            return label && label->accessibleName() == quantity;
+        })) << quantity.toStdString();
+        EXPECT_TRUE(
+            cart->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        press(WidgetTest::named(header, QStringLiteral("cartButton")));
+        EXPECT_TRUE(waitUntil([] { return Navigator::instance().currentRoute() == PageRoutes::myCart; }));
+        Navigator::instance().back();
+    }
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
 }
 
 // The menu's answer alone says the restaurant stopped (or resumed) taking orders: the red notice follows.

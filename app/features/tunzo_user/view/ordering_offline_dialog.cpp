@@ -42,9 +42,9 @@ QWidget *build(const QString &message)
     text->setWordWrap(true);
     column->addWidget(text);
 
-    QPushButton *ok = DialogParts::filledButton(card, QStringLiteral("OK"), AppTheme::primary,
+    QPushButton *ok = DialogParts::filledButton(card, trKey(QStringLiteral("ok")), AppTheme::primary,
                                                 QStringLiteral("orderingOfflineOk"));
-    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setAccessibleName(ok->text());
     QObject::connect(ok, &QPushButton::clicked, card,
                      [card] { Navigator::instance().closeDialog(QVariant(), card); });
     column->addWidget(ok, 0, Qt::AlignRight);

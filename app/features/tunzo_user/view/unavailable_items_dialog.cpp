@@ -8,6 +8,7 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 #include "platform/user_feedback.h"
 
 #include <QHBoxLayout>
@@ -76,7 +77,7 @@ UnavailableItemsDialog::UnavailableItemsDialog(GuestCart *cart, QList<CartMenuIt
     connect(removeAllButton, &QPushButton::clicked, this, &UnavailableItemsDialog::removeAll);
     column->addWidget(removeAllButton);
 
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(trKey(QStringLiteral("cancel")), this);
     cancel->setObjectName(QStringLiteral("unavailableItemsCancel"));
     cancel->setAccessibleName(cancel->text());
     cancel->setFlat(true);
@@ -121,7 +122,7 @@ void UnavailableItemsDialog::buildRows()
         layout->addLayout(texts, 1);
         auto *remove = new QToolButton(row);
         remove->setObjectName(QStringLiteral("removeUnavailableItem"));
-        remove->setAccessibleName(QStringLiteral("Remove ") + name);
+        remove->setAccessibleName(trKey(QStringLiteral("remove")) + QLatin1Char(' ') + name);
         remove->setIcon(AppIcons::icon(AppIcon::cancel, AppTheme::errorRed));
         remove->setAutoRaise(true);
         connect(remove, &QToolButton::clicked, this, [this, line] { removeOne(line); });

@@ -15,6 +15,7 @@
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
 #include "platform/guarded_zone.h"
+#include "platform/translator.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -159,17 +160,17 @@ QWidget *UserInvoicePreviewScreen::desktopLayout()
     column->addWidget(
         invoiceTextLabel(QStringLiteral("Actions"), AppTheme::textTitle, QFont::Bold, AppTheme::black));
     column->addWidget(named(
-        new InvoiceVerticalActionButton(previewIcon(AppIcon::print), QStringLiteral("Print Invoice"),
+        new InvoiceVerticalActionButton(previewIcon(AppIcon::print), trKey(QStringLiteral("printInvoice")),
                                         AppTheme::primary, runs(&UserInvoicePreviewController::onPrint)),
         QStringLiteral("invoiceActionPrint")));
     column->addWidget(
-        named(new InvoiceVerticalActionButton(previewIcon(AppIcon::share), QStringLiteral("Share"),
+        named(new InvoiceVerticalActionButton(previewIcon(AppIcon::share), trKey(QStringLiteral("share")),
                                               AppTheme::green, runs(&UserInvoicePreviewController::onShare)),
               QStringLiteral("invoiceActionShare")));
-    column->addWidget(
-        named(new InvoiceVerticalActionButton(downloadIcon(), QStringLiteral("Download"), AppTheme::blue600,
-                                              runs(&UserInvoicePreviewController::onDownload)),
-              QStringLiteral("invoiceActionDownload")));
+    column->addWidget(named(new InvoiceVerticalActionButton(downloadIcon(), trKey(QStringLiteral("download")),
+                                                            AppTheme::blue600,
+                                                            runs(&UserInvoicePreviewController::onDownload)),
+                            QStringLiteral("invoiceActionDownload")));
     column->addStretch();
     row->addWidget(actions, 0, Qt::AlignTop);
 
@@ -197,18 +198,18 @@ QWidget *UserInvoicePreviewScreen::mobileLayout()
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch();
     buttons->addWidget(
-        named(new InvoiceCompactActionButton(previewIcon(AppIcon::print), QStringLiteral("Print"),
+        named(new InvoiceCompactActionButton(previewIcon(AppIcon::print), trKey(QStringLiteral("print")),
                                              runs(&UserInvoicePreviewController::onPrint)),
               QStringLiteral("invoiceActionPrint")));
     buttons->addStretch();
     if (Helpers::isDesktop())
         buttons->addWidget(
-            named(new InvoiceCompactActionButton(downloadIcon(), QStringLiteral("Download"),
+            named(new InvoiceCompactActionButton(downloadIcon(), trKey(QStringLiteral("download")),
                                                  runs(&UserInvoicePreviewController::onDownload)),
                   QStringLiteral("invoiceActionDownload")));
     else
         buttons->addWidget(
-            named(new InvoiceCompactActionButton(previewIcon(AppIcon::share), QStringLiteral("Share"),
+            named(new InvoiceCompactActionButton(previewIcon(AppIcon::share), trKey(QStringLiteral("share")),
                                                  runs(&UserInvoicePreviewController::onShare)),
                   QStringLiteral("invoiceActionShare")));
     buttons->addStretch();

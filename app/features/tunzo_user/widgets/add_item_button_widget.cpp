@@ -131,7 +131,7 @@ QWidget *AddItemButtonWidget::counter(int quantity)
     auto *counter = new ItemCounterButton(counterOptions, this);
     counter->setAccessibleName(name + QStringLiteral(": ") + QString::number(quantity));
     if (auto *number = counter->findChild<QLabel *>(QStringLiteral("counterQuantity"))) {
-        number->setAccessibleName(name + QStringLiteral(" quantity"));
+        number->setAccessibleName(trParams(QStringLiteral("quantityOf"), {{QStringLiteral("item"), name}}));
         if (_options.textFont)
             number->setFont(*_options.textFont);
     }

@@ -99,7 +99,8 @@ QWidget *CartItemTile::variantChip(const MenuVariants &variant)
                           QStringLiteral("cartItemVariant"));
     auto *chip = new QToolButton(this);
     chip->setObjectName(QStringLiteral("cartItemVariantChip"));
-    chip->setAccessibleName(QStringLiteral("Change variant of ") + _line.name.value_or(QString()));
+    chip->setAccessibleName(trParams(QStringLiteral("changeVariantOf"),
+                                     {{QStringLiteral("item"), _line.name.value_or(QString())}}));
     chip->setText(text);
     chip->setIcon(AppIcons::icon(AppIcon::edit, AppTheme::primary));
     chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

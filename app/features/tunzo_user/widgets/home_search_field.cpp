@@ -64,7 +64,8 @@ FoodTypeSwitch::FoodTypeSwitch(GuestMenu *menu, QWidget *parent)
     : QAbstractButton(parent), _menu(menu), _knob(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("foodTypeSwitch"));
-    // Checked while it shows vegetarian dishes, so a screen reader reads its state.
+    // Checked while it narrows the menu to one food type; a screen reader reads which of the three states
+    // is on from its description.
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
     _knob->setDuration(200);
@@ -96,7 +97,12 @@ void FoodTypeSwitch::follow()
 {
     setText(showsNonVeg() ? QStringLiteral("Non-Veg") : QStringLiteral("Veg"));
     setAccessibleName(text());
-    setChecked(!showsNonVeg());
+    const QString filter = _menu ? _menu->foodTypeFilter.value() : QString();
+    const bool narrowed = filter == u"veg" || filter == nonVegFilter;
+    setChecked(narrowed);
+    setAccessibleDescription(trKey(!narrowed          ? QStringLiteral("showingAllDishes")
+                                   : filter == u"veg" ? QStringLiteral("showingVegDishesOnly")
+                                                      : QStringLiteral("showingNonVegDishesOnly")));
     _knob->stop();
     _knob->setStartValue(_knobAt);
     _knob->setEndValue(showsNonVeg() ? 0.0 : 1.0);

@@ -10,6 +10,7 @@
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
+#include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -118,7 +119,7 @@ QWidget *PaymentQrCodeCard::upiRow(const QString &upiId)
     id->setToolTip(plainToolTip(upiId));
     id->setAccessibleName(upiId);
     line->addWidget(id, 1);
-    auto *copy = new QPushButton(QStringLiteral("Copy"), row);
+    auto *copy = new QPushButton(trKey(QStringLiteral("Copy")), row);
     copy->setObjectName(QStringLiteral("copyUpiId"));
     copy->setAccessibleName(QStringLiteral("Copy UPI ID"));
     copy->setCursor(Qt::PointingHandCursor);

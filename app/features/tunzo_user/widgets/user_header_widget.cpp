@@ -4,6 +4,7 @@
 #include "features/tunzo_user/widgets/guest_links.h"
 #include "features/tunzo_user/widgets/notification_icon_with_badge.h"
 #include "gui/helpers/helpers.h"
+#include "gui/kit/pressable_accessible.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
@@ -87,13 +88,24 @@ void UserHeaderWidget::onNotificationTap()
 
 CartIconWithBadge::CartIconWithBadge(GuestCart *cart, QWidget *parent) : QWidget(parent), _cart(cart)
 {
+    // A button to a screen reader, named with the count its badge shows.
+    PressableAccessible::mark(this);
     setObjectName(QStringLiteral("cartButton"));
     setCursor(Qt::PointingHandCursor);
     const int side = Helpers::isDesktop() ? 44 : 38;
     setFixedSize(side, side);
-    // The badge counts the cart: every change of it is drawn.
+    follow();
     if (_cart)
-        connect(_cart, &GuestCart::cartItemsChanged, this, qOverload<>(&QWidget::update));
+        connect(_cart, &GuestCart::cartItemsChanged, this, &CartIconWithBadge::follow);
+}
+
+void CartIconWithBadge::follow()
+{
+    const int count = itemCount();
+    setAccessibleName(count > 0 ? trKey(QStringLiteral("myCart")) + QStringLiteral(" (") +
+                                      QString::number(count) + QLatin1Char(')')
+                                : trKey(QStringLiteral("myCart")));
+    update();
 }
 
 int CartIconWithBadge::itemCount() const

@@ -35,5 +35,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *) override;
 
 private:
+    // Draws the badge and names the control anew for the cart's count.
+    void follow();
+
     QPointer<GuestCart> _cart;
 };
