@@ -66,8 +66,8 @@ TEST(AppTranslations, HasExactlyTheTwoLocalesWithTheirEntryCounts)
     const auto &table = AppTranslations::keys();
     EXPECT_EQ(QSet<QString>(table.keyBegin(), table.keyEnd()),
               (QSet<QString>{QStringLiteral("en_US"), QStringLiteral("hi_IN")}));
-    EXPECT_EQ(english().size(), 1242);
-    EXPECT_EQ(hindi().size(), 1223);
+    EXPECT_EQ(english().size(), 1243);
+    EXPECT_EQ(hindi().size(), 1224);
 }
 
 TEST(AppTranslations, EveryKeyIsWrittenOncePerLocale)
