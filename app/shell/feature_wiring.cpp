@@ -17,6 +17,7 @@
 #include "features/tunzo_user/widgets/user_header_widget.h"
 #include "features/waiter/controller/waiter_dashboard_controller.h"
 #include "gui/frame/app_scaffold.h"
+#include "gui/frame/staff_navigation.h"
 #include "gui/helpers/helpers.h"
 #include "gui/helpers/whatsapp_helper.h"
 #include "platform/dev_log.h"
@@ -57,6 +58,13 @@ void startSectionAfresh(HomeScreenType section)
     default:
         break;
     }
+}
+
+// A counter bill with lines is lost by a change of section: the staff navigation asks first.
+bool counterBillAtStake()
+{
+    const auto *bill = Get::maybeFind<ManualBillController>();
+    return bill && !bill->cartItems().isEmpty();
 }
 
 // While the admin home is there, leaving a section resets what it left behind: the board's filters (without
@@ -157,11 +165,12 @@ std::optional<int> menuPreparationMinutes(const QString &name)
     return std::nullopt;
 }
 
-// Every table list the tables page applies is also the counter's.
-void shareTablesWithCounter(const QList<TableModel> &tables)
+// A table list the tables page applies may hold a change of a table: the counter reloads every table (the
+// page shown is only a part of them).
+void shareTablesWithCounter(const QList<TableModel> &)
 {
     if (auto *bill = Get::maybeFind<ManualBillController>())
-        bill->setTableList(tables);
+        GuardedZone::spawn(bill->getTableList());
 }
 
 // A guest's new order of the signed-in restaurant opens its dialog (or, for many at once, one summary);
@@ -293,6 +302,7 @@ void answerSessionAnnouncements(QObject *context)
 void wireFeatures(QObject *context)
 {
     installCounterBillActions();
+    StaffNavigation::setWorkAtStake(counterBillAtStake);
     QObject::connect(&SessionState::instance(), &SessionState::sectionChosen, context, &startSectionAfresh);
     QObject::connect(&SessionState::instance(), &SessionState::selectedScreenChanged, context,
                      &resetSectionsLeft);

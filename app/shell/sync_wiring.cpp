@@ -37,5 +37,9 @@ std::vector<SyncModule> appSyncModules(SyncController &sync)
         if (auto *bill = Get::maybeFind<ManualBillController>())
             GuardedZone::spawn(bill->fetchPaymentSettings());
     };
+    followUps.afterTables = [] {
+        if (auto *bill = Get::maybeFind<ManualBillController>())
+            GuardedZone::spawn(bill->getTableList());
+    };
     return dataSyncModules(sync, std::move(followUps));
 }

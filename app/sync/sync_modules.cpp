@@ -60,12 +60,14 @@ QCoro::Task<void> analytics(Api api)
         fetchAndSave(api->getHourlyTrends(), &LocalDatabaseService::saveHourlyTrends));
 }
 
-QCoro::Task<void> tables(Api api, QPointer<SyncController> sync)
+QCoro::Task<void> tables(Api api, QPointer<SyncController> sync, std::function<void()> afterTables)
 {
     const TableResponse answer = co_await api->getTableList();
     co_await LocalDatabaseService::instance().saveTables(answer.toJson());
     if (sync)
         sync->setModuleCount(QStringLiteral("tables"), static_cast<int>(answer.tables.size()));
+    if (afterTables)
+        afterTables();
 }
 
 QCoro::Task<void> categories(Api api, QPointer<SyncController> sync)
@@ -146,7 +148,7 @@ std::vector<SyncModule> dataSyncModules(SyncController &sync, SyncModuleFollowUp
     add("inventory",
         [api] { return fetchAndSave(api->getInventory(), &LocalDatabaseService::saveInventory); });
     add("analytics", [api] { return analytics(api); });
-    add("tables", [api, self] { return tables(api, self); });
+    add("tables", [api, self, after = followUps.afterTables] { return tables(api, self, after); });
     add("categories", [api, self] { return categories(api, self); });
     add("menu", [self, after = followUps.afterMenu] { return menu(self, after); });
     add("banners", [api] { return fetchAndSave(api->getBanners(), &LocalDatabaseService::saveBanners); });

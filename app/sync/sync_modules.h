@@ -22,6 +22,7 @@ struct SyncModule {
 struct SyncModuleFollowUps {
     std::function<QCoro::Task<void>()> afterMenu; // waited for: part of the "menu" module
     std::function<void()> afterPaymentSettings;   // started without waiting
+    std::function<void()> afterTables;            // started without waiting
 };
 
 std::vector<SyncModule> dataSyncModules(SyncController &sync, SyncModuleFollowUps followUps);

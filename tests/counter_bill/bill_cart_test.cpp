@@ -3,6 +3,10 @@
 #include "counter_bill_fixture.h"
 #include "english_texts.h"
 
+#include "core/models/response_model/menu/billable_price.h"
+
+#include <limits>
+
 namespace
 {
 
@@ -102,11 +106,39 @@ TEST_F(BillCart, ADishWithoutAPriceIsRefusedWithAMessage)
     b.addItem(water);
     b.addItem(paneer, unpriced);
     EXPECT_TRUE(b.cartItems().isEmpty());
-    EXPECT_EQ(feedback->messages,
-              QStringList(
-                  2, QStringLiteral("This dish has no price, so it cannot be billed. Give it a price in the "
-                                    "menu first.")));
+    EXPECT_EQ(
+        feedback->messages,
+        QStringList(
+            2, QStringLiteral("This dish has no valid price, so it cannot be billed. Give it a price in the "
+                              "menu first.")));
     EXPECT_DOUBLE_EQ(b.itemTotal(), 0);
+}
+
+// Only a finite price above 0 and up to a crore makes a line; any other is refused as a missing one.
+TEST_F(BillCart, OnlyABillablePriceMakesALine)
+{
+    const struct {
+        double price;
+        bool billed;
+    } cases[] = {{0.01, true},
+                 {240, true},
+                 {kMaxBillablePrice, true},
+                 {0, false},
+                 {-50, false},
+                 {1e308, false},
+                 {kMaxBillablePrice + 1, false},
+                 {std::numeric_limits<double>::infinity(), false},
+                 {std::numeric_limits<double>::quiet_NaN(), false}};
+    ManualBillController &b = registerBill();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.price);
+        b.setCartItems({});
+        feedback->messages.clear();
+        b.addItem(dish("d1", "Dal", {variant("bowl", c.price)}));
+        EXPECT_EQ(b.cartItems().size(), c.billed ? 1 : 0);
+        EXPECT_EQ(feedback->messages.size(), c.billed ? 0 : 1);
+        EXPECT_EQ(isBillablePrice(c.price), c.billed);
+    }
 }
 
 TEST_F(BillCart, CustomItemsNeverMergeAndNeedAQuantity)

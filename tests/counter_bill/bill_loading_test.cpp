@@ -66,7 +66,7 @@ TEST_F(BillLoading, TablesShowTheCachedPageThenTheBackendsAndCacheIt)
 
     ASSERT_TRUE(waitUntil([&] { return b.tableList().size() == 2; }));
     EXPECT_EQ(numbersOf(b.tableList()), (QStringList{"T1", "T2"}));
-    EXPECT_EQ(TableResponse::fromJson(*await(db.getTables())).tables.size(), 2);
+    EXPECT_EQ(TableResponse::fromJson(*await(db.get(CacheKey::counterTables()))).tables.size(), 2);
     EXPECT_FALSE(b.isLoading());
     EXPECT_EQ(b.defaultTable()->tableNumber, QStringLiteral("T1"));
     (void)sync;

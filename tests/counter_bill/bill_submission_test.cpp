@@ -16,11 +16,11 @@ namespace
 {
 
 // Free water: a variant priced at nothing and without a label.
-MenuItem freeWater()
+MenuItem bottledWater()
 {
-    MenuVariants free;
-    free.price = 0;
-    return dish("w1", "Water", {free});
+    MenuVariants bottle;
+    bottle.price = 10;
+    return dish("w1", "Water", {bottle});
 }
 
 struct Followed {
@@ -56,7 +56,7 @@ protected:
                                    [this](CreateInvoicesResponse created) { followed.previews << created; });
     }
 
-    // Paneer (full) twice, a custom cake slice, and free water without a label; GST 5 % active, packing
+    // Paneer (full) twice, a custom cake slice, and water without a label; GST 5 % active, packing
     // inactive; extra charge on without an amount; 10 % discount; the customer typed as "Admin" with no
     // mobile.
     ManualBillController &fillBill()
@@ -67,7 +67,7 @@ protected:
         b.addItem(paneer, paneer.variants.at(1));
         b.addItem(paneer, paneer.variants.at(1));
         b.addCustomItem(QStringLiteral("Cake"), 1, QStringLiteral("slice"), 150);
-        b.addItem(freeWater());
+        b.addItem(bottledWater());
         b.addCustomCharge(charge("GST", "percentage", 5, true));
         b.addCustomCharge(charge("Packing", "amount", 20, false));
         b.setExtraChargeEnabled(true);
@@ -93,8 +93,8 @@ QString expectedRecord(const Json &stored, const QString &invoiceNumber)
         R"("mobile":"0000000000"},"restaurantId":"rest-1","tableId":"t-1","items":[{"menuItemId":"p1",)"
         R"("name":"Paneer Tikka","priceAtOrderTime":240.0,"quantity":2,"variantLabel":"full"},)"
         R"({"name":"Cake","priceAtOrderTime":150.0,"quantity":1,"variantLabel":"slice"},)"
-        R"({"menuItemId":"w1","name":"Water","priceAtOrderTime":0.0,"quantity":1,"variantLabel":"1 portion"}],)"
-        R"("discount":63.0,"discountType":"amount","paymentMethod":"Cash","payment":{"method":"cash"},)"
+        R"({"menuItemId":"w1","name":"Water","priceAtOrderTime":10.0,"quantity":1,"variantLabel":"1 portion"}],)"
+        R"("discount":64.0,"discountType":"amount","paymentMethod":"Cash","payment":{"method":"cash"},)"
         R"("extraChargeName":"Extra Charge","customCharges":[{"name":"GST","type":"percentage","value":5.0,)"
         R"("isActive":true},{"name":"Packing","type":"amount","value":20.0,"isActive":false}],)"
         R"("idempotencyKey":"%1","clientId":"%2","clientCreatedAt":"%3","invoiceNumber":"%4"},)"
@@ -134,9 +134,9 @@ TEST_F(BillSubmission, TheProvisionalOrderAndTheInvoiceCarryTheBillsNumbers)
     EXPECT_EQ(order.items.at(1).menuItemId->left(7), QStringLiteral("CUSTOM_"))
         << "custom lines keep their id";
     EXPECT_FALSE(order.items.at(2).variantLabel.has_value()) << "no label here, unlike the request";
-    EXPECT_EQ(order.charges->subTotal, 630);
-    EXPECT_EQ(order.charges->discount, 63);
-    EXPECT_EQ(order.charges->grandTotal, 598.5);
+    EXPECT_EQ(order.charges->subTotal, 640);
+    EXPECT_EQ(order.charges->discount, 64);
+    EXPECT_EQ(order.charges->grandTotal, 608);
 
     ASSERT_EQ(followed.previews.size(), 1);
     EXPECT_EQ(followed.previews.at(0).message, QStringLiteral("Saved offline"));
@@ -149,9 +149,24 @@ TEST_F(BillSubmission, TheProvisionalOrderAndTheInvoiceCarryTheBillsNumbers)
     ASSERT_EQ(invoice.charges->appliedCharges.size(), 1)
         << "inactive charges and a zero extra charge stay out";
     EXPECT_EQ(invoice.charges->appliedCharges.at(0).name, QStringLiteral("GST"));
-    EXPECT_EQ(invoice.charges->appliedCharges.at(0).amount, 31.5);
-    EXPECT_EQ(invoice.charges->discount, 63);
-    EXPECT_EQ(invoice.charges->grandTotal, 598.5);
+    EXPECT_EQ(invoice.charges->appliedCharges.at(0).amount, 32);
+    EXPECT_EQ(invoice.charges->discount, 64);
+    EXPECT_EQ(invoice.charges->grandTotal, 608);
+}
+
+TEST_F(BillSubmission, TheDiscountSentIsTheOneShownToThePaisa)
+{
+    recordFollowUps(true);
+    ManualBillController &b = registerBill();
+    b.setSelectedTable(table("t-1", "T1"));
+    b.addItem(dish("d1", "Thali", {variant("full", 633.7275)}));
+    b.setDiscountType(QStringLiteral("percentage"));
+    b.discountController.setText(QStringLiteral("10"));
+    await(b.onViewInvoice());
+
+    EXPECT_EQ(outbox().at(0).at("payload").at("discount").get<double>(), 63.37);
+    ASSERT_EQ(followed.previews.size(), 1);
+    EXPECT_EQ(followed.previews.at(0).invoice->charges->discount, 63.37);
 }
 
 TEST_F(BillSubmission, AfterTheBillOnlyCartCustomerAndLoyaltyAreCleared)
@@ -275,7 +290,7 @@ TEST_F(BillSubmission, WhatsAppGetsTheInvoiceNumberTableAndTotal)
     EXPECT_EQ(order.tableNumber, QStringLiteral("T1"));
     EXPECT_EQ(order.userMobile, QStringLiteral("9800000001"));
     EXPECT_EQ(order.items.size(), 3);
-    EXPECT_EQ(order.total, 598.5);
+    EXPECT_EQ(order.total, 608);
 }
 
 TEST_F(BillSubmission, ASecondPressDuringTheFirstMakesNoSecondBill)
@@ -289,7 +304,7 @@ TEST_F(BillSubmission, ASecondPressDuringTheFirstMakesNoSecondBill)
     EXPECT_EQ(outbox().size(), 1);
     EXPECT_EQ(followed.prints, 1);
 
-    b.addItem(freeWater());
+    b.addItem(bottledWater());
     await(b.onPrintBill());
     EXPECT_EQ(outbox().size(), 2) << "the guard is released after the bill";
 }
@@ -339,7 +354,7 @@ TEST_F(BillSubmission, InvoiceNumbersFollowTheHighestHandedOut)
     StorageService().raiseInvoiceSeq(41); // numbers taken before this database existed
     ManualBillController &b = fillBill();
     await(b.onPrintBill());
-    b.addItem(freeWater());
+    b.addItem(bottledWater());
     await(b.onPrintBill());
     const QString code = IdGen::deviceCode(StorageService().deviceId());
     const QList<Json> records = outbox();

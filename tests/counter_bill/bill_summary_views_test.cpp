@@ -14,6 +14,7 @@
 #include "gui/kit/compact_text_field.h"
 #include "support/wait_until.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
 #include <QToolButton>
@@ -177,6 +178,27 @@ TEST_F(BillActions, WhatsAppNeedsTenCharactersOnDesktopAndTenDigitsOnMobile)
     EXPECT_EQ(b.customerMobile(), "9876543210");
     EXPECT_TRUE(find<QPushButton>("sendToWhatsAppButton")->isEnabled());
     EXPECT_EQ(find<CompactTextField>("customerMobileField", bar)->text(), "9876543210") << "one number";
+}
+
+// Every customer mobile field keeps digits only, typed or pasted, as the guest's number field does.
+TEST_F(BillActions, TheCustomerMobileFieldsKeepDigitsOnly)
+{
+    ManualBillController &b = billOf(100);
+    host({new DesktopBottomActionsWidget(b.bill(), b.commands()),
+          new MobileBillSummaryWidget(b.bill(), b.commands()),
+          new MobileViewCartBar(false, b.bill(), b.commands())});
+    const QList<CompactTextField *> fields = window->findChildren<CompactTextField *>("customerMobileField");
+    ASSERT_EQ(fields.size(), 3);
+    for (CompactTextField *field : fields) {
+        b.customerMobileController.clear();
+        QTest::keyClicks(field->lineEdit(), "abc<b>x</b");
+        EXPECT_EQ(b.customerMobile(), "");
+        QTest::keyClicks(field->lineEdit(), "98a7");
+        EXPECT_EQ(b.customerMobile(), "987");
+        QApplication::clipboard()->setText(QStringLiteral("<i>6543"));
+        field->lineEdit()->paste();
+        EXPECT_EQ(b.customerMobile(), "9876543");
+    }
 }
 
 // In the cart column beside the menu (about 340 px at 1280) and narrower, no button's text is cut.

@@ -77,10 +77,10 @@ TEST_F(CounterMenu, CardsAddInTheirVariantAndTheStepperFollowsTheCart)
     tap(dosa);
     EXPECT_TRUE(bill->cartItems().isEmpty()) << "a dish without a price is not billed";
     EXPECT_EQ(dosa->addButton()->quantity(), 0);
-    EXPECT_EQ(
-        feedback->messages,
-        QStringList{QStringLiteral("This dish has no price, so it cannot be billed. Give it a price in the "
-                                   "menu first.")});
+    EXPECT_EQ(feedback->messages,
+              QStringList{QStringLiteral(
+                  "This dish has no valid price, so it cannot be billed. Give it a price in the "
+                  "menu first.")});
 
     ManualMenuCard *chicken = menuCard("Chicken 65");
     tap(chicken);

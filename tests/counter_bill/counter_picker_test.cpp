@@ -11,6 +11,8 @@
 #include "features/admin/orders/widgets/new_order_dialog_widget.h"
 #include "gui/frame/admin_bottom_nav_bar.h"
 #include "gui/frame/drawer_menu_item.h"
+#include "gui/frame/staff_navigation.h"
+#include "gui/helpers/widget_user_feedback.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
 #include "platform/guarded_zone.h"
@@ -251,6 +253,65 @@ TEST_F(CounterPicker, ACounterMenuWithoutATableGoesBackToThePicker)
         EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::manualBilling);
         EXPECT_EQ(Navigator::instance().routeStack().size(), 1);
     }
+}
+
+// A change of section from the side menu or the bottom bar never discards a bill with lines unasked: Cancel
+// keeps the bill on its page, OK empties it and goes; a bill without lines is left without a question.
+TEST_F(CounterPicker, LeavingABillWithLinesAsksFirst)
+{
+    signInAdminAtTheCounter(true);
+    UserFeedback::install(std::make_unique<WidgetUserFeedback>());
+    Navigator::instance().addRoute({PageRoutes::orders, [] { return new QWidget; }, {}});
+    openPicker(1280);
+    AdminBottomNavBar bar;
+    bar.show();
+    const auto control = [&](const char *name) -> QWidget * {
+        if (auto *tab = bar.findChild<QWidget *>(QString::fromLatin1(name)))
+            return tab;
+        return shownNamed<DrawerMenuItem>(QString::fromLatin1(name));
+    };
+    const struct {
+        const char *control;
+        bool ok;
+        QString landsOn;
+    } cases[] = {
+        {"drawerEntry_pos", false, PageRoutes::manualBillingMenu},
+        {"navPos", false, PageRoutes::manualBillingMenu},
+        {"drawerEntry_order", false, PageRoutes::manualBillingMenu},
+        {"navOrders", false, PageRoutes::manualBillingMenu},
+        {"drawerEntry_pos", true, PageRoutes::manualBilling},
+        {"navPos", true, PageRoutes::manualBilling},
+        {"navOrders", true, PageRoutes::orders},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.control) + (c.ok ? " OK" : " Cancel"));
+        if (Navigator::instance().currentRoute() != PageRoutes::manualBillingMenu) {
+            StaffNavigation::switchSection(HomeScreenType::pos, PageRoutes::manualBilling);
+            settle();
+            tap(tableCard("T1"));
+            ASSERT_TRUE(waitUntil([&] { return shown<ManualMenuCard>().size() == 3; }));
+            tap(menuCard("Chicken 65"));
+        }
+        ASSERT_EQ(cartLines().size(), 1);
+        tap(control(c.control));
+        ASSERT_TRUE(Navigator::instance().isDialogOpen());
+        EXPECT_EQ(shownNamed<QLabel>(QStringLiteral("confirmationTitle"))->text(), "Confirmation");
+        EXPECT_EQ(shownNamed<QLabel>(QStringLiteral("confirmationMessage"))->text(), "Are you sure?");
+        EXPECT_EQ(shownNamed<QPushButton>(QStringLiteral("confirmationConfirm"))->text(), "OK");
+        tap(shownNamed<QPushButton>(c.ok ? QStringLiteral("confirmationConfirm")
+                                         : QStringLiteral("confirmationCancel")));
+        settle();
+        EXPECT_FALSE(Navigator::instance().isDialogOpen());
+        EXPECT_EQ(Navigator::instance().currentRoute(), c.landsOn);
+        EXPECT_EQ(cartLines().size(), c.ok ? 0 : 1);
+    }
+
+    StaffNavigation::switchSection(HomeScreenType::pos, PageRoutes::manualBilling);
+    settle();
+    tap(tableCard("T1"));
+    tap(control("navOrders"));
+    EXPECT_FALSE(Navigator::instance().isDialogOpen()) << "a bill without lines";
+    EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::orders);
 }
 
 // A staff shell builds its POS tab's picker into a shown page: with "Skip tables" on, the first table opens

@@ -4,10 +4,12 @@
 #include "counter_bill_fixture.h"
 #include "english_texts.h"
 
+#include "features/admin/manual_bill/view/cart_line_row.h"
 #include "features/admin/manual_bill/view/counter_bill_texts.h"
 #include "features/admin/manual_bill/view/counter_layout.h"
 #include "features/admin/manual_bill/view/manual_menu_card.h"
 
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace
@@ -112,6 +114,33 @@ TEST(MenuCardStateTest, ActiveVariantAndQuantityComeFromTheRememberedVariantThen
         EXPECT_EQ(state.activeVariant ? state.activeVariant->label : std::nullopt, c.label) << c.name;
         EXPECT_EQ(state.quantity, c.quantity) << c.name;
     }
+}
+
+class CounterDishNames : public CounterBillFixture
+{
+};
+
+// A dish name from the backend is shown as typed on the menu card and the cart line: markup in it neither
+// opens a file as a picture nor draws a link.
+TEST_F(CounterDishNames, AreShownAsTypedNeverAsMarkup)
+{
+    const QString name = QStringLiteral(R"(<img src="file:///etc/hostname"><a href="x">Dal</a>)");
+    ManualBillController &b = registerBill();
+    MenuItem item = dish("m1", "", {variant("bowl", 90)});
+    item.name = name;
+    b.addItem(item);
+    ManualMenuCard card(item, b.bill(), 600);
+    CartLineRow line(b.cartItems().at(0), b.bill(), false);
+    card.show();
+    line.show();
+    for (QLabel *label : {card.findChild<QLabel *>(QStringLiteral("menuCardName")),
+                          line.findChild<QLabel *>(QStringLiteral("cartLineName")),
+                          line.findChild<QLabel *>(QStringLiteral("cartLineVariantLabel"))}) {
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
+    EXPECT_TRUE(card.findChild<QLabel *>(QStringLiteral("menuCardName"))->text().startsWith("<img"));
+    EXPECT_EQ(line.findChild<QLabel *>(QStringLiteral("cartLineName"))->text(), name);
 }
 
 } // namespace

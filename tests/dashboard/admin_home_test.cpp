@@ -10,6 +10,7 @@
 #include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/page_routes.h"
+#include "services/socket/admin_socket_service.h"
 #include "services/storage_service/storage_service.h"
 #include "session/session_state.h"
 #include "shell/app_routes.h"
@@ -314,6 +315,58 @@ TEST_F(AdminHomeTest, AFailedLoadOfTodaysFiguresIsSaidNotShownAsZeros)
     EXPECT_TRUE(named<QLabel>(home, "salesLoadFailed")->isVisible());
     EXPECT_EQ(text(home, "salesTotalRevenue"), QStringLiteral("₹1234.50")) << "the figures held stay";
     EXPECT_EQ(text(home, "salesTotalOrders"), QStringLiteral("7"));
+}
+
+// Stock totals that cannot be read are said once: showing the home again and order events neither ask again
+// nor say it again; the next section change and a reconnection each ask once more.
+TEST_F(AdminHomeTest, TotalsThatCannotBeReadAreSaidOnceAndAskedAgainAfterASectionChangeOrReconnection)
+{
+    const QString totals = QStringLiteral("/api/restaurant/inventory/");
+    ASSERT_TRUE(waitUntil([&] { return !requestsTo(totals).isEmpty(); })); // the home's start
+    QTest::qWait(50);
+    auto *socket = Get::maybeFind<AdminSocketService>();
+    ASSERT_NE(socket, nullptr);
+    server.reply("GET", totals, jsonReply(500, R"({"message":"down"})"));
+    await(db.clearAll()); // no copy of the totals either
+    dashboard->setInventoryData(std::nullopt);
+    server.clearRequests();
+    const auto told = [&] { return int(feedback->errors.size()) + feedback->messages.size(); };
+    const int before = told();
+
+    openHome();
+    ASSERT_TRUE(waitUntil([&] { return told() == before + 1; }));
+    openHome();
+    Q_EMIT socket->orderStatusUpdated(Json{{"orderId", "o-1"}});
+    QTest::qWait(100);
+    EXPECT_EQ(requestsTo(totals).size(), 1);
+    EXPECT_EQ(told(), before + 1);
+
+    dashboard->setSelectedScreen(HomeScreenType::order);
+    dashboard->setSelectedScreen(HomeScreenType::dashboard);
+    openHome();
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(totals).size() == 2 && told() == before + 2; }));
+
+    Q_EMIT socket->connectionRestored();
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(totals).size() == 3 && told() == before + 3; }));
+    QTest::qWait(50);
+    EXPECT_EQ(requestsTo(totals).size(), 3);
+}
+
+// Today's figures and best sellers of the home reload with the counts when the connection is back: events
+// sent meanwhile never arrived.
+TEST_F(AdminHomeTest, AReconnectionRefreshesTheSalesRow)
+{
+    ASSERT_TRUE(waitUntil([&] { return Get::maybeFind<AdminSocketService>() != nullptr; }));
+    // Analytics as an admin sign-in starts it: after the live events' service.
+    Get::remove<AnalyticsController>(true);
+    answer(QStringLiteral("/api/analytics/dashboard"), dashboardAnswer(100));
+    analytics = Get::put(new AnalyticsController(client.get()), true);
+    AdminDashboardScreen *home = openHome();
+    ASSERT_TRUE(waitUntil([&] { return text(home, "salesTotalRevenue") == QStringLiteral("₹100.00"); }));
+
+    answer(QStringLiteral("/api/analytics/dashboard"), dashboardAnswer(250));
+    Q_EMIT Get::find<AdminSocketService>()->connectionRestored();
+    EXPECT_TRUE(waitUntil([&] { return text(home, "salesTotalRevenue") == QStringLiteral("₹250.00"); }));
 }
 
 TEST_F(AdminHomeTest, SalesCardsStandSideBySideOnlyOnAWideDesktopBody)

@@ -130,6 +130,9 @@ TEST_F(GuestCartTest, AddWithoutAPricedPortionSaysWhy)
         {"one portion without a price", {std::nullopt}, false},
         {"portions none of which has a price", {std::nullopt, std::nullopt}, false},
         {"an unpriced portion chosen in the sheet", {std::nullopt, 90.0}, true},
+        {"a portion priced 0", {0.0}, false},
+        {"a portion priced below 0", {-50.0}, false},
+        {"a portion priced absurdly high", {1e308}, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

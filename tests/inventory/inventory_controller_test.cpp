@@ -164,6 +164,42 @@ INSTANTIATE_TEST_SUITE_P(Types, InventoryAdjust,
                                          AdjustCase{"StockOut", Type::stockOut, 1.5, true, 2.5}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Taking out more than is on hand (stock out, wastage or a one-tap change) records nothing and says what is
+// on hand; taking out all of it is a movement like any other.
+TEST_F(InventoryControllerTest, RemovingMoreThanIsOnHandIsRefusedNamingWhatIs)
+{
+    seedItem("a", "Milk", 3, "litre");
+    startService();
+    startController();
+    const QString refused = QStringLiteral("Not enough stock: only 3 L of Milk on hand");
+    const struct {
+        const char *what;
+        std::function<void()> change;
+    } cases[] = {
+        {"stock out", [&] { await(controller->stockOut(shown("a"), 5)); }},
+        {"the stock form", [&] { await(controller->adjust(shown("a"), Type::stockOut, std::nullopt, 3.5)); }},
+        {"wastage", [&] { await(controller->recordWastage(shown("a"), 4, std::nullopt)); }},
+        {"a one-tap change",
+         [&] {
+             controller->quickChange(shown("a"), -5);
+             ASSERT_TRUE(waitUntil([&] { return !feedback->messages.isEmpty(); }));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        feedback->messages.clear();
+        c.change();
+        EXPECT_EQ(feedback->messages, QStringList{refused});
+        EXPECT_DOUBLE_EQ(shown("a").currentQuantity, 3);
+        EXPECT_TRUE(service->txns().isEmpty());
+    }
+
+    feedback->messages.clear();
+    ASSERT_TRUE(await(controller->stockOut(shown("a"), 3)));
+    EXPECT_DOUBLE_EQ(shown("a").currentQuantity, 0);
+    EXPECT_TRUE(feedback->messages.isEmpty());
+}
+
 TEST_F(InventoryControllerTest, WastageStoresTheReasonInTheCurrentLanguage)
 {
     seedItem("a", "Milk", 10, "litre");

@@ -196,7 +196,8 @@ TEST_F(InventoryScreenTest, ChangesUpdateThePageInPlace)
     const QPointer<QWidget> sort = named(screen, "inventorySort");
     const QPointer<QWidget> all = named(screen, "filter_all");
     ASSERT_TRUE(sort && all);
-    await(service->applyChange(shown("i01"), InventoryTxnType::stockIn, 1));
+    // More stock of an item already in stock: every count stays as it was.
+    await(service->applyChange(shown("i05"), InventoryTxnType::stockIn, 1));
     Get::find<SyncController>()->setStatus(SyncStatus::synced);
     settleUi();
     EXPECT_EQ(named(screen, "inventorySort"), sort.data());
@@ -272,6 +273,30 @@ TEST_F(InventoryScreenTest, OverviewLowCounterOpensTheLowItems)
     EXPECT_EQ(controller->filter(), InventoryFilter::low);
     EXPECT_NE(screen->findChild<QWidget *>("items_milk"), nullptr);
     EXPECT_EQ(screen->findChild<QWidget *>("items_rice"), nullptr);
+}
+
+// The items tab's stock filters count what a change just did, without the overview shown in between.
+TEST_F(InventoryScreenTest, TheItemsTabsStockCountsFollowAChange)
+{
+    seedItem("milk", "Milk", 6, "litre");
+    seedItem("rice", "Rice", 9, "kg");
+    open(1280);
+    await(service->updateItem(shown("milk"), "Milk", "Dairy", "litre", 5, std::nullopt, true, true));
+    tap("tab_invItems");
+    const auto counts = [&] {
+        return QStringList{named<CategoryFilterChip>(screen, "filter_low")->countText(),
+                           named<CategoryFilterChip>(screen, "filter_out")->countText()};
+    };
+    EXPECT_EQ(counts(), (QStringList{"0", "0"}));
+
+    await(controller->stockOut(shown("milk"), 2));
+    settleUi();
+    EXPECT_EQ(counts(), (QStringList{"1", "0"}));
+    EXPECT_EQ(named(screen, "filter_low")->accessibleName(), "Low Stock 1");
+
+    await(controller->stockOut(shown("rice"), 9));
+    settleUi();
+    EXPECT_EQ(counts(), (QStringList{"1", "1"}));
 }
 
 TEST_F(InventoryScreenTest, MobileAddButtonIsHiddenOnlyOnHistory)

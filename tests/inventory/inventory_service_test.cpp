@@ -44,7 +44,7 @@ struct ChangeCase {
     double amount;
     std::optional<double> moved; // none: nothing recorded
     double after;
-    bool outOfStockMessage;
+    const char *message; // what the user is told, if anything
 };
 
 class InventoryChange : public InventoryServiceFixture, public testing::WithParamInterface<ChangeCase>
@@ -60,9 +60,9 @@ TEST_P(InventoryChange, RecordsTheMovementWithItsOutboxRecordOrNothing)
     const auto txn = await(service->applyChange(shown("a"), c.type, c.amount, QStringLiteral("  spilt  ")));
 
     EXPECT_DOUBLE_EQ(shown("a").currentQuantity, c.after);
-    EXPECT_EQ(feedback->messages.size(), c.outOfStockMessage ? 1 : 0);
-    if (c.outOfStockMessage) {
-        EXPECT_EQ(feedback->messages.value(0), "Rice is already out of stock");
+    EXPECT_EQ(feedback->messages.size(), c.message ? 1 : 0);
+    if (c.message) {
+        EXPECT_EQ(feedback->messages.value(0), QString::fromUtf8(c.message));
         EXPECT_EQ(feedback->messageSeconds.value(0), 3);
     }
     if (!c.moved) {
@@ -88,16 +88,19 @@ TEST_P(InventoryChange, RecordsTheMovementWithItsOutboxRecordOrNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Inventory, InventoryChange,
-    testing::Values(ChangeCase{"StockOutCappedAtTheStock", "piece", 3, Type::stockOut, 5, 3, 0, false},
-                    ChangeCase{"WastageOfAnEmptyItem", "kg", 0, Type::wastage, 1, std::nullopt, 0, true},
+    testing::Values(ChangeCase{"StockOutAboveTheStockIsRefused", "piece", 3, Type::stockOut, 5, std::nullopt,
+                               3, "Not enough stock: only 3 pcs of Rice on hand"},
+                    ChangeCase{"StockOutOfTheWholeStock", "piece", 3, Type::stockOut, 3, 3, 0, nullptr},
+                    ChangeCase{"WastageOfAnEmptyItem", "kg", 0, Type::wastage, 1, std::nullopt, 0,
+                               "Rice is already out of stock"},
                     ChangeCase{"WastageOfAlmostNothing", "kg", 0.0004, Type::wastage, 1, std::nullopt, 0.0004,
-                               true},
+                               "Rice is already out of stock"},
                     ChangeCase{"AdjustmentToTheSameRoundedQuantity", "kg", 2, Type::adjustment, 2.0004,
-                               std::nullopt, 2, false},
-                    ChangeCase{"NegativeAdjustmentSetsZero", "kg", 2, Type::adjustment, -3, 2, 0, false},
-                    ChangeCase{"NegativeStockInCountsAsStockIn", "kg", 1, Type::stockIn, -2, 2, 3, false},
-                    ChangeCase{"ZeroStockIn", "kg", 1, Type::stockIn, 0, std::nullopt, 1, false},
-                    ChangeCase{"WastageRounded", "kg", 1, Type::wastage, 0.12345, 0.123, 0.877, false}),
+                               std::nullopt, 2, nullptr},
+                    ChangeCase{"NegativeAdjustmentSetsZero", "kg", 2, Type::adjustment, -3, 2, 0, nullptr},
+                    ChangeCase{"NegativeStockInCountsAsStockIn", "kg", 1, Type::stockIn, -2, 2, 3, nullptr},
+                    ChangeCase{"ZeroStockIn", "kg", 1, Type::stockIn, 0, std::nullopt, 1, nullptr},
+                    ChangeCase{"WastageRounded", "kg", 1, Type::wastage, 0.12345, 0.123, 0.877, nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(InventoryServiceFixture, NewItemWritesItsRecordThenItsOpeningStock)

@@ -115,9 +115,11 @@ void AdminBottomNavBar::tap(HomeScreenType section)
 {
     // The section's feature starts afresh (POS empties the counter bill, Orders clears the board's filters),
     // also when its tab is already active.
-    SessionState::instance().announceSectionChosen(section);
-    if (currentSection() != section)
-        StaffNavigation::switchSection(section, staffSection(section).route);
+    StaffNavigation::changeSectionThen(this, [section] {
+        SessionState::instance().announceSectionChosen(section);
+        if (currentSection() != section)
+            StaffNavigation::switchSection(section, staffSection(section).route);
+    });
 }
 
 void AdminBottomNavBar::tapHome()

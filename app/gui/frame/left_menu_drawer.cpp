@@ -107,11 +107,13 @@ void LeftMenuDrawer::rebuild()
         const HomeScreenType section = *entry.section;
         const QString route = entry.route;
         connect(row, &QAbstractButton::clicked, this, [this, section, route] {
+            Q_EMIT closeRequested();
             // The section's feature starts afresh (the counter empties its cart, the board resets and
             // reloads); a feature whose controller is not registered has nothing to reset.
-            SessionState::instance().announceSectionChosen(section);
-            Q_EMIT closeRequested();
-            StaffNavigation::switchSection(section, route);
+            StaffNavigation::changeSectionThen(this, [section, route] {
+                SessionState::instance().announceSectionChosen(section);
+                StaffNavigation::switchSection(section, route);
+            });
         });
     }
     _entries->addStretch(1);

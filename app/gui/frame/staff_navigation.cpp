@@ -2,11 +2,25 @@
 
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
+#include "platform/translator.h"
+#include "platform/user_feedback.h"
 #include "services/storage_service/storage_service.h"
 #include "session/session_state.h"
 
+#include <QObject>
+#include <qcorotask.h>
+
 namespace StaffNavigation
 {
+
+namespace
+{
+std::function<bool()> &workAtStake()
+{
+    static std::function<bool()> atStake;
+    return atStake;
+}
+} // namespace
 
 bool isSignedIn()
 {
@@ -33,6 +47,26 @@ void switchSection(HomeScreenType section, const QString &route)
     if (SessionState &session = SessionState::instance(); session.hasAdminHome())
         session.setSelectedScreen(section);
     Navigator::instance().offAll(route);
+}
+
+void setWorkAtStake(std::function<bool()> atStake)
+{
+    workAtStake() = std::move(atStake);
+}
+
+void changeSectionThen(QObject *context, std::function<void()> change)
+{
+    if (!workAtStake() || !workAtStake()()) {
+        change();
+        return;
+    }
+    QCoro::Task<bool> asking = UserFeedback::instance().confirm(
+        trKey(QStringLiteral("confirmationTitle")), trKey(QStringLiteral("confirmationMessage")),
+        {trKey(QStringLiteral("ok")), trKey(QStringLiteral("cancel"))});
+    QCoro::connect(std::move(asking), context, [change = std::move(change)](bool confirmed) {
+        if (confirmed)
+            change();
+    });
 }
 
 Fallback backOrHome()

@@ -5,6 +5,9 @@
 #include "core/utils/home_screen_type.h"
 
 #include <QString>
+#include <functional>
+
+class QObject;
 
 namespace StaffNavigation
 {
@@ -19,6 +22,12 @@ bool showsAdminBottomBar();
 // Sets the selected section of the admin home (the dashboard's watcher clears the board's filters and the
 // counter cart when they are left), then replaces the whole page stack with `route`.
 void switchSection(HomeScreenType section, const QString &route);
+
+// Whether a change of section now would discard work (the root installs it: a counter bill with lines).
+void setWorkAtStake(std::function<bool()> atStake);
+// Runs `change` at once when nothing is at stake; else asks first ("Confirmation", "Are you sure?") and runs
+// it only on OK, while `context` lives. Cancel leaves everything as it is.
+void changeSectionThen(QObject *context, std::function<void()> change);
 
 enum class Fallback { popped, waiterHome, adminHome, none };
 // Pops when the stack allows it; else sends a waiter or manager to their dashboard and an administrator off

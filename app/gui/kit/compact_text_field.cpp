@@ -1,5 +1,6 @@
 #include "gui/kit/compact_text_field.h"
 
+#include "gui/kit/digits_only_formatter.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
@@ -17,14 +18,13 @@
 namespace
 {
 
-// What the keyboard kind lets through: amounts never go below 0, phone numbers are digits.
+// What the keyboard kind lets through: amounts never go below 0. Phone numbers keep their digits by the
+// number fields' input rule (see onEdited).
 QValidator *validatorFor(KeyboardType type, QObject *parent)
 {
     switch (type) {
     case KeyboardType::number:
         return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), parent);
-    case KeyboardType::phone:
-        return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), parent);
     default:
         return nullptr;
     }
@@ -209,8 +209,19 @@ void CompactTextField::onTextChanged(const QString &text)
     floatInnerLabel(_innerLabel, _edit, _options.label, _options.hintText, _edit->hasFocus());
 }
 
-void CompactTextField::onEdited(const QString &text)
+void CompactTextField::onEdited(const QString &edited)
 {
+    QString text = edited;
+    if (_options.keyboardType == KeyboardType::phone) {
+        // Every character but the digits is dropped, a typed letter as well as the marks of a pasted number.
+        const int caret = _edit->cursorPosition();
+        const TextEditingValue kept = digitsOnlyFormatter()({}, {edited, caret, caret});
+        if (kept.text != edited) {
+            _edit->setText(kept.text);
+            _edit->setCursorPosition(kept.selectionEnd);
+        }
+        text = kept.text;
+    }
     if (_pushToController)
         _pushToController(text);
     if (_options.onChanged)

@@ -22,6 +22,8 @@ struct CacheKey {
     // The category screen's first page, apart from the full list that the menu and the counter bill read.
     static CacheKey categoriesScreenPage() { return general("categories_screen_page"); }
     static CacheKey tables() { return general("tables_list"); }
+    // Every table of the restaurant as the counter bill read it, apart from the tables screen's page.
+    static CacheKey counterTables() { return general("counter_tables_list"); }
     static CacheKey menu() { return general("menu_list_all"); }
     static CacheKey completeMenu() { return general("menu_complete"); }
     static CacheKey feedback() { return general("feedback_list"); }

@@ -3,6 +3,7 @@
 
 #include "features/tunzo_user/controller/guest_cart.h"
 
+#include "core/models/response_model/menu/billable_price.h"
 #include "features/tunzo_user/controller/guest_menu.h"
 #include "features/tunzo_user/controller/guest_visit.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
@@ -38,10 +39,10 @@ void tellNotOrderable()
     UserFeedback::instance().showMessage(trKey(QStringLiteral("dishNotOrderable")));
 }
 
-// A portion without a price cannot make a line: its unit price would be unknown.
+// A portion without a billable price cannot make a line: its unit price would be unknown or absurd.
 bool isPriced(const MenuVariants &variant, const MenuItem &item)
 {
-    if (variant.price)
+    if (isBillablePrice(variant.price))
         return true;
     devLog(QStringLiteral("⚠️ Variant without a price for ") + item.name.value_or(QString()));
     tellNotOrderable();
@@ -88,7 +89,7 @@ void GuestCart::onAddPressed(const MenuItem &item)
     }
     // A sheet of portions none of which has a price would only lead to the same refusal.
     if (std::none_of(item.variants.begin(), item.variants.end(),
-                     [](const MenuVariants &variant) { return variant.price.has_value(); })) {
+                     [](const MenuVariants &variant) { return isBillablePrice(variant.price); })) {
         devLog(QStringLiteral("⚠️ No priced variant for ") + item.name.value_or(QString()));
         tellNotOrderable();
         return;

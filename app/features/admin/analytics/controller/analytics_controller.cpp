@@ -96,6 +96,8 @@ void AnalyticsController::onInit()
         const auto refreshToday = [this] { GuardedZone::spawn(fetchTodaySummary()); };
         connect(socket, &AdminSocketService::orderStatusUpdated, this, refreshToday);
         connect(socket, &AdminSocketService::newOrderDialogClosed, this, refreshToday);
+        // Events missed while the connection was lost may have changed today's figures.
+        connect(socket, &AdminSocketService::connectionRestored, this, refreshToday);
     }
 }
 

@@ -46,7 +46,8 @@ public:
     ~AnalyticsController() override;
 
     // Loads the six period datasets for the default range and today's summary, without waiting for them,
-    // and follows the staff live events: orders arriving or changing refresh today's summary.
+    // and follows the staff live events: orders arriving or changing, or the connection back after a loss,
+    // refresh today's summary.
     void onInit();
 
     // Signed in as a manager or administrator outside customer mode.

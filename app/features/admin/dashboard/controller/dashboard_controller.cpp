@@ -18,6 +18,7 @@
 
 #include <QPointer>
 #include <QScopeGuard>
+#include <utility>
 
 namespace
 {
@@ -43,6 +44,8 @@ DashboardController::DashboardController(HttpClient *client, QObject *parent)
     connect(&session, &SessionState::isAdminHomeInitializedChanged, this,
             &DashboardController::isInitializedChanged);
     connect(&session, &SessionState::customerDataChanged, this, &DashboardController::dataChanged);
+    // Totals that could not be read are asked for again once the user has moved on to another section.
+    connect(&session, &SessionState::selectedScreenChanged, this, [this] { _inventoryFailed = false; });
 }
 
 DashboardController::~DashboardController()
@@ -76,6 +79,7 @@ void DashboardController::initializeController()
     }
     Get::findOrPut<AdminSocketService>([] { return new AdminSocketService; }, true);
     followOrderEvents();
+    _inventoryFailed = false;
     GuardedZone::spawn(fetchInventory());
 }
 
@@ -88,8 +92,8 @@ void DashboardController::followOrderEvents()
             Qt::UniqueConnection);
     connect(socket, &AdminSocketService::newOrderDialogClosed, this, &DashboardController::refreshToday,
             Qt::UniqueConnection);
-    connect(socket, &AdminSocketService::connectionRestored, this, &DashboardController::refreshToday,
-            Qt::UniqueConnection);
+    connect(socket, &AdminSocketService::connectionRestored, this,
+            &DashboardController::refreshAfterReconnect, Qt::UniqueConnection);
 }
 
 void DashboardController::refreshToday()
@@ -97,8 +101,14 @@ void DashboardController::refreshToday()
     if (isCustomerMode())
         return;
     GuardedZone::spawn(fetchOrderCounts());
-    if (!_inventoryData.value() && !_inventoryLoading)
+    if (!_inventoryData.value() && !_inventoryLoading && !_inventoryFailed)
         GuardedZone::spawn(fetchInventory());
+}
+
+void DashboardController::refreshAfterReconnect()
+{
+    _inventoryFailed = false;
+    refreshToday();
 }
 
 QCoro::Task<void> DashboardController::fetchInventory()
@@ -126,6 +136,7 @@ QCoro::Task<void> DashboardController::fetchInventory()
             const GetInventoryResponse answer = co_await _api->getInventory();
             if (!self)
                 co_return;
+            _inventoryFailed = false;
             _inventoryData = answer;
             co_await db.saveInventory(answer.toJson());
             if (sync)
@@ -134,7 +145,8 @@ QCoro::Task<void> DashboardController::fetchInventory()
     } catch (...) {
         devLog(QStringLiteral("❌ Error fetching inventory totals: ") +
                exceptionText(std::current_exception()));
-        if (self && !self->_inventoryData.value())
+        // Told once: the home does not ask again until the next section change or reconnection.
+        if (self && !self->_inventoryData.value() && !std::exchange(self->_inventoryFailed, true))
             ErrorHandler::handleError(std::current_exception(), QString::fromStdString(currentStackTrace()));
         if (sync)
             sync->setStatus(SyncStatus::offline);

@@ -78,12 +78,13 @@ public:
     void resetInitialization() { setIsInitialized(false); }
 
     // The cached totals first, then the backend's; never fails to its caller. A failure reaches the user only
-    // while no totals are shown.
+    // while no totals are shown, and once until the next section change or reconnection.
     QCoro::Task<void> fetchInventory();
     // The cached counts first, then the backend's; failures go to the developer log.
     QCoro::Task<void> fetchOrderCounts();
-    // The home page's live figures: the order counts, and the stock totals while none are known. A home
-    // opened without an admin sign-in (a manager's side menu) has not read them yet.
+    // The home page's live figures: the order counts, and the stock totals while none are known and their
+    // last read did not fail. A home opened without an admin sign-in (a manager's side menu) has not read
+    // them yet.
     void refreshToday();
 
 Q_SIGNALS:
@@ -96,10 +97,13 @@ Q_SIGNALS:
 
 private:
     void followOrderEvents();
+    // The connection is back: the figures missed events may have changed, the totals asked again too.
+    void refreshAfterReconnect();
 
     HttpClient *_client;
     std::unique_ptr<ApiService> _api;
     bool _inventoryLoading = false;
+    bool _inventoryFailed = false; // the last read failed with no totals shown, and the user was told
 
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(DashboardController, bool, _showBottomNav, false,
                                          &DashboardController::showBottomNavChanged)

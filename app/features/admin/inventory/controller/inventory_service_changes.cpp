@@ -52,7 +52,14 @@ QCoro::Task<std::optional<InventoryTxn>> InventoryService::applyChange(Inventory
                                                      trKey(QStringLiteral("invAlreadyOutOfStock")));
                 co_return std::nullopt;
             }
-            moved = std::min(moved, previous);
+            // More than is on hand would record a movement that never happened: refused, saying what is.
+            if (moved > previous) {
+                UserFeedback::instance().showMessage(
+                    trParams(QStringLiteral("invNotEnoughStock"),
+                             {{QStringLiteral("quantity"), item.unitInfo().format(previous)},
+                              {QStringLiteral("item"), item.name}}));
+                co_return std::nullopt;
+            }
         }
         if (moved == 0)
             co_return std::nullopt;

@@ -36,9 +36,9 @@ namespace
 QWidget *chip(const QString &label, bool selected, std::optional<int> count, std::function<void()> onTap,
               const QColor &colour, const QString &name)
 {
+    // The chip's own accessible name reads its count too ("Low Stock 2"): a changed count is a changed chip.
     auto *c = new CategoryFilterChip(label, selected, count, std::move(onTap), colour);
     c->setObjectName(name);
-    c->setAccessibleName(label);
     return c;
 }
 

@@ -1,5 +1,6 @@
 #include "features/admin/manual_bill/controller/counter_bill.h"
 
+#include "core/models/response_model/menu/billable_price.h"
 #include "core/utils/clock.h"
 #include "core/utils/string_extensions.h"
 #include "features/admin/manual_bill/controller/counter_bill_totals.h"
@@ -120,8 +121,9 @@ void CounterBill::mutateCart(const std::function<void(CounterBillCart::Lines &)>
 void CounterBill::addItem(const MenuItem &item, const std::optional<MenuVariants> &variant)
 {
     const auto chosen = CounterBillCart::variantFor(item, variant, _activeVariants);
-    // Without a price the line would be billed at nothing: the cashier is told instead.
-    if (!chosen || !chosen->price) {
+    // Without a billable price the line would be billed at nothing or at an absurd amount: the cashier is
+    // told instead.
+    if (!chosen || !isBillablePrice(chosen->price)) {
         devLog(QStringLiteral("⚠️ No price to bill for ") + item.name.value_or(QString()));
         UserFeedback::instance().showMessage(trKey(QStringLiteral("counterDishNotPriced")));
         return;

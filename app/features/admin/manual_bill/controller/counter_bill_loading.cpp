@@ -34,16 +34,21 @@ QList<FoodCategory> chipsOf(const CategoriesResponse &response)
     return chips;
 }
 
-// The cached copy under `key` is shown first; while online the backend's copy is fetched, shown and cached
-// again. The sync status follows each step; failures are the caller's.
+// The cached copy under `key` (else under `fallbackKey`) is shown first; while online the backend's copy is
+// fetched, shown and cached under `key`. The sync status follows each step; failures are the caller's.
 template <class Response>
 QCoro::Task<void> cachedThenFresh(QPointer<QObject> owner, CacheKey key,
                                   std::function<QCoro::Task<Response>()> fetch,
-                                  std::function<void(const Response &)> show)
+                                  std::function<void(const Response &)> show,
+                                  std::optional<CacheKey> fallbackKey = std::nullopt)
 {
     auto &db = LocalDatabaseService::instance();
     auto reading = db.get(key);
-    const std::optional<Json> cached = co_await std::move(reading);
+    std::optional<Json> cached = co_await std::move(reading);
+    if (!cached && fallbackKey) {
+        auto fallback = db.get(*fallbackKey);
+        cached = co_await std::move(fallback);
+    }
     if (!owner)
         co_return;
     if (cached) {
@@ -74,12 +79,15 @@ QCoro::Task<void> CounterBillLoading::getTableList()
     QPointer<CounterBillLoading> self(this);
     _bill.setLoading(true);
     try {
+        // The whole list is kept apart from the tables screen's page; the synced list stands in until the
+        // counter has read its own.
         co_await cachedThenFresh<TableResponse>(
-            this, CacheKey::tables(), [this] { return _api.getTableList(); },
+            this, CacheKey::counterTables(), [this] { return fetchEveryTable(); },
             [this](const TableResponse &response) {
                 _bill.setTableList(response.tables);
                 _bill.setLoading(false);
-            });
+            },
+            CacheKey::tables());
     } catch (...) {
         if (!self)
             co_return;
@@ -89,6 +97,25 @@ QCoro::Task<void> CounterBillLoading::getTableList()
     }
     if (self)
         _bill.setLoading(false);
+}
+
+QCoro::Task<TableResponse> CounterBillLoading::fetchEveryTable()
+{
+    QPointer<CounterBillLoading> self(this);
+    TableResponse every;
+    for (int page = 1;; ++page) {
+        const TableResponse answer = co_await _api.getTableList(kTablesPerRequest, page);
+        if (!self)
+            co_return every;
+        every.tables += answer.tables;
+        if (answer.tables.isEmpty() || page >= answer.totalPages.value_or(1))
+            break;
+    }
+    every.page = 1;
+    every.totalPages = 1;
+    every.totalTables = static_cast<int>(every.tables.size());
+    every.limit = every.totalTables;
+    co_return every;
 }
 
 void CounterBillLoading::applyPaymentSettings(const PaymentGstResponse &response)

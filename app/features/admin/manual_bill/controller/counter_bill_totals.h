@@ -1,6 +1,6 @@
 #pragma once
 // The counter bill's money, in rupees as floating-point numbers, computed unrounded (the loyalty discount
-// alone is rounded to two decimals). Every percentage is taken of the item total.
+// and the discount alone are rounded to the paisa). Every percentage is taken of the item total.
 
 #include "core/models/bill_money.h"
 #include "core/models/response_model/loyalty/loyalty_reward.h"
@@ -26,7 +26,8 @@ struct Bill {
     double itemTotal = 0;
     double taxTotal = 0;
     double extraCharge = 0;
-    double discount = 0; // what the discount takes off: never more than the bill left after the reward
+    // What the discount takes off, to the paisa: never more than the bill left after the reward.
+    double discount = 0;
     double loyaltyDiscount = 0;
     double grandTotal = 0; // never below 0
 };

@@ -52,6 +52,7 @@ CartLineRow::CartLineRow(CartMenuItem line, CounterBill &bill, bool mobile, QWid
     auto *texts = new QVBoxLayout;
     texts->setSpacing(mobile ? Spacing::s1 : Spacing::hair);
     auto *name = new QLabel(_line.name.value_or(QString()));
+    name->setTextFormat(Qt::PlainText);
     name->setObjectName(QStringLiteral("cartLineName"));
     name->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     name->setWordWrap(true);
@@ -107,6 +108,7 @@ QWidget *CartLineRow::variantChip()
             }
     if (!dish || dish->variants.size() < 2) {
         auto *chip = new QLabel(label);
+        chip->setTextFormat(Qt::PlainText);
         chip->setObjectName(QStringLiteral("cartLineVariantLabel"));
         tintChip(chip);
         return chip;

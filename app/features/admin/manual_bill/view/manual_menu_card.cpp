@@ -190,6 +190,7 @@ ManualMenuCard::ManualMenuCard(MenuItem item, CounterBill &bill, int width, QWid
 
     content()->addWidget(new MenuCardImageWidget(_item));
     _title->setObjectName(QStringLiteral("menuCardName"));
+    _title->setTextFormat(Qt::PlainText);
     _title->setFont(AppTheme::font(AppTheme::textLabel, QFont::Bold));
     _title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     content()->addWidget(_title);

@@ -106,6 +106,7 @@ QWidget *ManualMenuFilterDrawer::row(const QString &text, int count, bool select
                                selected ? AppTheme::primary : AppTheme::grey, kRadioSide);
     radio->setObjectName(QStringLiteral("drawerCategoryRadio"));
     auto *name = new QLabel(text);
+    name->setTextFormat(Qt::PlainText);
     name->setWordWrap(true);
     name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 2);
     name->setFont(AppTheme::font(AppTheme::textLabel, selected ? QFont::Bold : QFont::Normal));

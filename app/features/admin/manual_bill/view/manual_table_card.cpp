@@ -21,6 +21,7 @@ namespace
 QLabel *oneLine(const QString &text, const QFont &font, Style::Role role, const QString &name)
 {
     auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(name);
     label->setFont(font);
     StyleRole::set(label, role);

@@ -25,6 +25,7 @@ namespace
 QLabel *text(const QString &value, const QFont &font, Style::Role role)
 {
     auto *label = new QLabel(value);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     StyleRole::set(label, role);
     return label;

@@ -33,6 +33,7 @@ QLabel *text(const QString &content, const QString &name, Style::Role role, QFon
              Style::Tone tone = Style::Tone::none)
 {
     auto *label = new QLabel(content);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(name);
     label->setFont(AppTheme::font(AppTheme::textBody, weight));
     StyleRole::set(label, role);

@@ -22,6 +22,7 @@ namespace
 QLabel *note(const QString &text, const QString &name)
 {
     auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setFont(AppTheme::font(AppTheme::textSmall));
@@ -107,6 +108,7 @@ void PosLoyaltyPanel::buildPanel()
     if (progress.customerName && !progress.customerName->isEmpty())
         title += QStringLiteral(" · ") + *progress.customerName;
     auto *titleLabel = new QLabel(title);
+    titleLabel->setTextFormat(Qt::PlainText);
     titleLabel->setObjectName(QStringLiteral("loyaltyHeading"));
     titleLabel->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
     heading->addWidget(titleLabel, 1);
