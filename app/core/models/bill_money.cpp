@@ -7,11 +7,6 @@
 namespace BillMoney
 {
 
-bool isBillablePrice(std::optional<double> price)
-{
-    return price && std::isfinite(*price) && *price > 0;
-}
-
 double itemTotal(const QList<CartMenuItem> &lines)
 {
     double total = 0;

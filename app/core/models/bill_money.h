@@ -22,9 +22,6 @@ namespace BillMoney
 
 using payment_settings::Charge;
 
-// Whether a dish's price can be billed: a finite number of rupees above 0. A dish without one is refused
-// where it would join a bill, rather than billed at nothing.
-bool isBillablePrice(std::optional<double> price);
 // Sum of unit price times quantity, in line order.
 double itemTotal(const QList<CartMenuItem> &lines);
 // Whether the charge counts on a bill: its active flag is exactly true.

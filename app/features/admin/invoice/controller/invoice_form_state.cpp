@@ -1,6 +1,7 @@
 #include "features/admin/invoice/controller/invoice_form_state.h"
 
 #include "core/models/bill_money.h"
+#include "core/models/response_model/menu/billable_price.h"
 #include "core/utils/number_text.h"
 #include "core/utils/string_extensions.h"
 #include "platform/dev_log.h"
@@ -234,7 +235,7 @@ void InvoiceFormState::addItem(const QString &name, const QString &variantLabel,
 bool InvoiceFormState::addMenuDish(const MenuItem &item, const QString &variantLabel,
                                    std::optional<double> price)
 {
-    if (!BillMoney::isBillablePrice(price)) {
+    if (!isBillablePrice(price)) {
         devLog(QStringLiteral("⚠️ No price to invoice for ") + item.name.value_or(QString()));
         UserFeedback::instance().showMessage(trKey(QStringLiteral("counterDishNotPriced")));
         return false;
