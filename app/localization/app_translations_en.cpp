@@ -1265,6 +1265,7 @@ constexpr Entry kEnglish[] = {
     {"manageTablesDetail", "View table status, layout & assignments"},
     {"manageMenu", "Manage Menu"},
     {"manageMenuDetail", "Toggle food items in stock / out of stock"},
+    {"posBillingPermission", "POS & Manual Billing"},
     {"posBillingDetail", "Create counter orders & generate instant bills"},
     {"staffMenuStock", "Menu Stock"},
 };

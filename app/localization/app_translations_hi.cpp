@@ -1246,6 +1246,7 @@ constexpr Entry kHindi[] = {
     {"manageTablesDetail", "टेबल की स्थिति, लेआउट और असाइनमेंट देखें"},
     {"manageMenu", "मेनू प्रबंधित करें"},
     {"manageMenuDetail", "खाने के आइटम स्टॉक में / स्टॉक से बाहर करें"},
+    {"posBillingPermission", "पीओएस और मैनुअल बिलिंग"},
     {"posBillingDetail", "काउंटर ऑर्डर बनाएँ और तुरंत बिल बनाएँ"},
     {"staffMenuStock", "मेनू स्टॉक"},
 };

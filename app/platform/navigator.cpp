@@ -90,6 +90,9 @@ bool Navigator::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && escapeCancels(watched))
             return true;
+        if (tabStaysInTop(watched, static_cast<QKeyEvent *>(event)) ||
+            returnPressesButton(watched, static_cast<QKeyEvent *>(event)))
+            return true;
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

@@ -47,6 +47,7 @@ class QToolButton;
 
 class QWidget;
 class QTimer;
+class QKeyEvent;
 class QLabel;
 class QStackedLayout;
 
@@ -196,6 +197,10 @@ private:
     void watchApplication();
     QWidget *topLayer() const;
     bool escapeCancels(QObject *receiver);
+    // Tab and Shift+Tab move the focus round the controls of the top dialog or layer, never out of it.
+    bool tabStaysInTop(QObject *receiver, const QKeyEvent *key);
+    // Return and Enter press the focused push or tool button, as Space does.
+    bool returnPressesButton(QObject *receiver, const QKeyEvent *key);
     bool swallowsPointer(QObject *receiver, QEvent *event);
     // `closing` (a dialog's barrier, a layer) goes: when the click in progress began on it, the rest of that
     // click is swallowed. True when it began there.

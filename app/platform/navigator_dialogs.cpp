@@ -2,6 +2,7 @@
 
 #include "platform/navigator_barrier.h"
 
+#include <QApplication>
 #include <qcorosignal.h>
 
 DialogHandle *Navigator::openOverlay(QWidget *content, const DialogOptions &options, bool sheet)
@@ -25,7 +26,9 @@ DialogHandle *Navigator::openOverlay(QWidget *content, const DialogOptions &opti
     barrier->raise();
     if (_snackbar)
         _snackbar->raise();
-    content->setFocus();
+    // A dialog that put the focus on one of its controls while showing keeps it there.
+    if (!content->isAncestorOf(QApplication::focusWidget()))
+        content->setFocus();
     Q_EMIT dialogsChanged();
     return handle;
 }

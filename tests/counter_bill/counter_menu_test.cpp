@@ -11,6 +11,7 @@
 #include "gui/kit/menu_item_picture.h"
 #include "gui/theme/app_theme.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QImage>
 
@@ -54,6 +55,28 @@ protected:
                 return;
             }
         ADD_FAILURE() << "no variant row " << label.toStdString();
+    }
+
+    // Opens the paneer's variant chooser at `width` and picks the full plate with the arrows and `choose`.
+    void chooseFullByKeyboard(int width, Qt::Key choose)
+    {
+        openMenu(width);
+        ManualMenuCard *paneer = menuCard("Paneer tikka");
+        ASSERT_NE(paneer, nullptr);
+        tap(paneer->variantChip());
+        ASSERT_EQ(variantRows().size(), 2);
+        const auto focused = [] {
+            return QApplication::focusWidget() ? QApplication::focusWidget()->accessibleName() : QString();
+        };
+        EXPECT_EQ(focused(), "Half") << "the current row has the keyboard";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        EXPECT_EQ(focused(), "Half") << "the first row stays first";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(focused(), "Full");
+        QTest::keyClick(QApplication::focusWidget(), choose);
+        settle();
+        EXPECT_EQ(bill->activeVariants().value("m1").label, "full");
+        EXPECT_TRUE(variantRows().isEmpty()) << "the chooser closed";
     }
 
     CategoryFilterChip *allChip() const
@@ -105,6 +128,47 @@ TEST_F(CounterMenu, CardsAddInTheirVariantAndTheStepperFollowsTheCart)
     EXPECT_EQ(cartLines(), (QStringList{"paneer tikka/half=1", "paneer tikka/full=1"}));
     tap(paneer->addButton(), {4, 14});
     EXPECT_EQ(cartLines(), (QStringList{"paneer tikka/half=1"})) << "the minus takes from the shown variant";
+}
+
+// The variant pop-up (wide) and sheet (narrow) take the keyboard at their current row; the arrows move
+// between the rows and Return or Space chooses the focused one.
+TEST_F(CounterMenu, TheVariantPopupFollowsTheKeyboard)
+{
+    chooseFullByKeyboard(1280, Qt::Key_Return);
+}
+
+TEST_F(CounterMenu, TheVariantSheetFollowsTheKeyboard)
+{
+    chooseFullByKeyboard(600, Qt::Key_Space);
+}
+
+// A screen reader hears a dish's stepper as the dish's quantity with a decrease and an increase button, and
+// pressing them takes one away or adds one, as the pointer on the minus and the plus does.
+TEST_F(CounterMenu, TheStepperIsReadAsTheQuantityWithItsDecreaseAndIncrease)
+{
+    openMenu(1280);
+    ManualMenuCard *chicken = menuCard("Chicken 65");
+    ASSERT_NE(chicken, nullptr);
+    tap(chicken);
+    MenuCardAddButton *stepper = chicken->addButton();
+    EXPECT_EQ(stepper->accessibleName(), "Quantity of Chicken 65");
+    EXPECT_EQ(stepper->accessibleDescription(), "1");
+    const auto press = [&](const char *step) {
+        auto *button = stepper->findChild<QWidget *>(QLatin1String(step));
+        EXPECT_TRUE(button->isVisible()) << step;
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        settle();
+        return button->accessibleName();
+    };
+    EXPECT_EQ(press("menuCardIncrease"), "Increase Chicken 65");
+    EXPECT_EQ(cartLines(), (QStringList{"chicken 65/regular=2"}));
+    EXPECT_EQ(stepper->accessibleDescription(), "2");
+    EXPECT_EQ(press("menuCardDecrease"), "Decrease Chicken 65");
+    EXPECT_EQ(press("menuCardDecrease"), "Decrease Chicken 65");
+    EXPECT_TRUE(bill->cartItems().isEmpty());
+    EXPECT_EQ(stepper->accessibleName(), "Add");
+    EXPECT_FALSE(stepper->findChild<QWidget *>(QStringLiteral("menuCardDecrease"))->isVisible());
 }
 
 TEST_F(CounterMenu, SearchAndTheCategoryDrawerFilterTheGrid)

@@ -77,12 +77,13 @@ TEST(ManualTableCardLook, StatusColourSeatsAndCompactSize)
         QColor colour;
         const char *seats;
         bool compact;
+        const char *statusRead; // what a reader hears beside the name
     } cases[] = {
-        {"available", 4, 180, OrderStatusStyle::tableStatusColor("available"), "4 Seats", false},
-        {"OCCUPIED", 1, 180, OrderStatusStyle::tableStatusColor("occupied"), "1 Seat", false},
-        {"Reserved", 2, 119, OrderStatusStyle::tableStatusColor("reserved"), "2 Seats", true},
-        {"cleaning", 0, 120, AppTheme::greyText, "0 Seat", false},
-        {std::nullopt, std::nullopt, 100, AppTheme::greyText, "0 Seat", true},
+        {"available", 4, 180, OrderStatusStyle::tableStatusColor("available"), "4 Seats", false, "Available"},
+        {"OCCUPIED", 1, 180, OrderStatusStyle::tableStatusColor("occupied"), "1 Seat", false, "Occupied"},
+        {"Reserved", 2, 119, OrderStatusStyle::tableStatusColor("reserved"), "2 Seats", true, "Reserved"},
+        {"cleaning", 0, 120, AppTheme::greyText, "0 Seat", false, "Cleaning"},
+        {std::nullopt, std::nullopt, 100, AppTheme::greyText, "0 Seat", true, ""},
     };
     for (const auto &c : cases) {
         TableModel t = table("t", "patio 1");
@@ -96,6 +97,7 @@ TEST(ManualTableCardLook, StatusColourSeatsAndCompactSize)
                   QString::fromUtf8(c.seats));
         EXPECT_EQ(card.isCompact(), c.compact) << c.width;
         EXPECT_EQ(card.accessibleName(), "Patio 1");
+        EXPECT_EQ(card.accessibleDescription(), c.statusRead) << label.toStdString();
         card.show();
         for (const char *caption : {"tableCardCapCaption", "tableCardLocCaption"}) {
             auto *label = card.findChild<QLabel *>(QString::fromLatin1(caption));

@@ -16,6 +16,7 @@
 #include "shell/app_routes.h"
 #include "support/widget_test_support.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 
@@ -309,6 +310,11 @@ TEST_F(AdminHomeTest, AFailedLoadOfTodaysFiguresIsSaidNotShownAsZeros)
     EXPECT_FALSE(named<QLabel>(home, "salesLoadFailed")->isVisible());
     EXPECT_FALSE(named<QLabel>(home, "topSellingLoadFailed")->isVisible());
     EXPECT_EQ(text(home, "salesTotalRevenue"), QStringLiteral("₹1234.50"));
+    // A reader reads the amount itself; its caption is the row's description.
+    QAccessibleInterface *revenue =
+        QAccessible::queryAccessibleInterface(named<QLabel>(home, "salesTotalRevenue"));
+    EXPECT_EQ(revenue->text(QAccessible::Name), QStringLiteral("₹1234.50"));
+    EXPECT_EQ(revenue->text(QAccessible::Description), QStringLiteral("Total Revenue"));
 
     server.reply("GET", QStringLiteral("/api/analytics/dashboard"), jsonReply(500, R"({"message":"down"})"));
     await(analytics->fetchTodaySummary());

@@ -5,6 +5,7 @@
 #include "gui/frame/receipt_preview.h"
 #include "printing/receipt_fixtures.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QImage>
@@ -152,18 +153,35 @@ TEST(ReceiptPreview, WithoutALogoTheLogoLineTakesNoSpace)
     EXPECT_EQ(preview.height(), qRound(1.3 * preview.fontPixelSize(std::nullopt)) + 4);
 }
 
-TEST(ReceiptPreview, RuleIsALineOfDashesOfItsFont)
+// A rule is drawn across the paper line in its font, and a screen reader passes over it: it is no text.
+TEST(ReceiptPreview, RuleIsALineOfDashesOfItsFontThatAReaderPassesOver)
 {
     ReceiptPreviewData data;
     data.wide = false;
     data.lines = {ReceiptRuleLine{PosFontType::fontB}, ReceiptRuleLine{std::nullopt}};
     ReceiptPreview preview(data, 300, [](const QString &) {});
-    QList<QLabel *> rules = preview.findChildren<QLabel *>();
+    EXPECT_TRUE(preview.findChildren<QLabel *>().isEmpty());
+    const QList<QWidget *> rules = preview.findChildren<QWidget *>(QStringLiteral("receiptRule"));
     ASSERT_EQ(rules.size(), 2);
-    EXPECT_EQ(rules.at(0)->text(), QString(42, u'-'));
-    EXPECT_EQ(rules.at(1)->text(), QString(32, u'-'));
-    EXPECT_EQ(rules.at(0)->width(), 300);
-    EXPECT_EQ(rules.at(0)->font().weight(), QFont::Normal);
+    for (int i = 0; i < rules.size(); ++i) {
+        QWidget *rule = rules.at(i);
+        EXPECT_EQ(rule->width(), 300);
+        const std::optional<PosFontType> font = i == 0 ? std::optional(PosFontType::fontB) : std::nullopt;
+        EXPECT_EQ(rule->height(), qCeil(1.3 * preview.fontPixelSize(font)));
+        EXPECT_EQ(rule->font().weight(), QFont::Normal);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(rule)->text(QAccessible::Name), QString());
+        // Dashes of the font: ink along most of the width, in short runs.
+        const QImage drawn = rule->grab().toImage();
+        int inkColumns = 0;
+        for (int x = 0; x < drawn.width(); ++x)
+            for (int y = 0; y < drawn.height(); ++y)
+                if (qAlpha(drawn.pixel(x, y)) > 128 && qGray(drawn.pixel(x, y)) < 128) {
+                    ++inkColumns;
+                    break;
+                }
+        EXPECT_GT(inkColumns, drawn.width() / 3) << i;
+        EXPECT_LT(inkColumns, drawn.width()) << i << " dashes, not a solid line";
+    }
 }
 
 } // namespace

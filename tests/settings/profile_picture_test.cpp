@@ -11,6 +11,7 @@
 #include "services/network/http_client.h"
 #include "settings_fixture.h"
 #include "support/png_bytes.h"
+#include "support/pointer_gestures.h"
 #include "support/wait_until.h"
 
 #include <QAbstractButton>
@@ -141,6 +142,27 @@ TEST_F(ProfilePicture, SaveLogoInEachState)
         // Removing the logo here never changes the signed-in restaurant's logo.
         EXPECT_EQ(SessionState::instance().currentRestaurant()->logoUrl, after);
     }
+}
+
+TEST_F(ProfilePicture, ADoubleClickOnSaveLogoUploadsOnce)
+{
+    Json restaurant = restaurantJson();
+    restaurant["logoUrl"] = newLogo().toStdString();
+    ScriptedReply slow = jsonReply(200, QByteArray::fromStdString(Json{{"restaurant", restaurant}}.dump()));
+    slow.delayMs = 300;
+    server.reply("POST", "/api/auth/settings/logo", slow);
+    picker->choice = writeImage();
+    ProfilePictureDialog dialog(*profile);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    await(dialog.pickLogo());
+    ASSERT_EQ(profile->logoFiles().size(), 1);
+
+    doubleClick(dialog.findChild<QPushButton *>(QStringLiteral("saveLogo")));
+
+    ASSERT_TRUE(waitUntil([&] { return dialog.result() == QDialog::Accepted; }));
+    QTest::qWait(50);
+    EXPECT_EQ(requestsTo("/api/auth/settings/logo").size(), 1);
 }
 
 // The dialog's image field is the shared picker in single mode: its status line counts the shown logo, a

@@ -222,6 +222,8 @@ TEST_F(StaffViews, TheFormStartsFromTheAccountOrTheNewAccountDefaults)
         EXPECT_EQ(named<QLineEdit>(&form, "staffPasswordEdit")->echoMode(), QLineEdit::Password) << c.name;
         EXPECT_EQ(named<QLabel>(&form, "staffFormTitle")->text(), c.title) << c.name;
         EXPECT_EQ(named<QPushButton>(&form, "staffFormSave")->text(), c.save) << c.name;
+        EXPECT_EQ(named<QCheckBox>(&form, "permission_posBilling")->accessibleName(), "POS & Manual Billing")
+            << c.name;
     }
 }
 
@@ -237,6 +239,8 @@ TEST_F(StaffViews, TheFormReadsInThePagesLanguage)
     EXPECT_EQ(named<QLineEdit>(&form, "staffNameEdit")->accessibleName(), hindi("स्टाफ का नाम"));
     EXPECT_EQ(named<QLineEdit>(&form, "staffMobileEdit")->accessibleName(), hindi("मोबाइल नंबर (लॉगिन आईडी)"));
     EXPECT_EQ(named<QCheckBox>(&form, "permission_manageOrders")->accessibleName(), hindi("ऑर्डर प्रबंधित करें"));
+    EXPECT_EQ(named<QCheckBox>(&form, "permission_posBilling")->accessibleName(),
+              hindi("पीओएस और मैनुअल बिलिंग"));
     EXPECT_EQ(named<QLabel>(&form, "permissionDetail_manageTables")->text(),
               hindi("टेबल की स्थिति, लेआउट और असाइनमेंट देखें"));
     EXPECT_EQ(named<QToolButton>(&form, "staffFormBack")->accessibleName(), hindi("स्टाफ सूची पर वापस जाएँ"));

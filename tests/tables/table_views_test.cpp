@@ -24,6 +24,7 @@
 #include "gui/kit/pull_to_refresh.h"
 #include "gui/theme/order_status_style.h"
 #include "gui/theme/style_role.h"
+#include "platform/translator.h"
 #include "support/png_bytes.h"
 #include "support/pointer_gestures.h"
 
@@ -146,6 +147,17 @@ TEST_F(TableViews, RowsThatDoNotFitASmallCardAreLeftOutNotDrawnOverEachOther)
         EXPECT_EQ(shown == 4, c.allShown);
         EXPECT_EQ(card.toolTip().contains(QStringLiteral("AC, TV")), !c.allShown);
     }
+}
+
+TEST_F(TableViews, EachCardsButtonsAreReadWithTheirTable)
+{
+    makeController();
+    TableCard card(controller, table(R"({"_id":"a","tableNumber":"t3","status":"reserved"})"),
+                   TableCard::Variant::desktop);
+    QStringList names;
+    for (const char *action : {"tableEdit", "tableDelete", "tableQr"})
+        names << card.findChild<QWidget *>(QLatin1String(action))->accessibleName();
+    EXPECT_EQ(names, (QStringList{"Edit T3", "Delete T3", trKey(QStringLiteral("tableQrCode")) + " T3"}));
 }
 
 // A card the grid first lays out narrow (its chip on a line of its own, no room for a row) and then at its
@@ -410,6 +422,18 @@ TEST_F(TableViews, WideFormAmenitiesAreChipsThatFollowTheChoice)
     auto *tv = WidgetTest::named<QPushButton>(&form, "amenity_TV");
     EXPECT_TRUE(tv->isChecked());
     EXPECT_TRUE(selected(tv));
+}
+
+// The form offers the statuses capitalised, the backend sends them lower-case: both read in the page's
+// language.
+TEST_F(TableViews, AStatusReadsInThePagesLanguageHoweverItIsWritten)
+{
+    Translator::instance().setLocale(QStringLiteral("hi"), QStringLiteral("IN"));
+    for (const char *status : {"Available", "available", "AVAILABLE"})
+        EXPECT_EQ(TableCard::statusLabel(QLatin1String(status)), QString::fromUtf8("उपलब्ध")) << status;
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+    EXPECT_EQ(TableCard::statusLabel(QStringLiteral("Reserved")), "Reserved");
+    EXPECT_EQ(TableCard::statusLabel(QStringLiteral("cleaning")), "Cleaning");
 }
 
 TEST_F(TableViews, StatusChipSpellsTheStatusAndTheNumberIsCutWithAnEllipsisOnlyWhenNothingElseFits)

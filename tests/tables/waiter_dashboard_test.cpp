@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -118,6 +119,40 @@ TEST_F(WaiterDashboard, TappingATabShowsItsModuleAndNarrowWindowsGetTheMobilePag
     EXPECT_EQ(screen.controller()->selectedTab.value(), 3);
     EXPECT_EQ(tabLabels(screen), (QStringList{"Tables", "POS Billing*"}));
     EXPECT_EQ(bodyName(screen), "manualBillingTableScreen");
+}
+
+// A screen reader toggles a tab instead of clicking it: the toggled tab is shown and is the only one checked,
+// and toggling the shown tab leaves it shown.
+TEST_F(WaiterDashboard, AReadersToggleOfATabShowsItAndOneTabStaysChecked)
+{
+    SessionState::instance().setCurrentUser(
+        staff("manager", R"({"manageOrders":false,"manageTables":true,"posBilling":true})"));
+    OpenShell shell;
+    WaiterDashboardScreen &screen = shell.screen;
+    WidgetTest::showIn(&screen, 1200);
+    const auto toggle = [&](const char *tab) {
+        QAccessibleInterface *node =
+            QAccessible::queryAccessibleInterface(WidgetTest::named<QToolButton>(&screen, tab));
+        node->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QApplication::processEvents();
+    };
+    const auto checked = [&] {
+        QStringList names;
+        for (auto *tab :
+             screen.findChildren<QToolButton *>(QRegularExpression(QStringLiteral("^staffTab\\d+$"))))
+            if (tab->isChecked())
+                names << tab->objectName();
+        return names;
+    };
+    toggle("staffTab3");
+    EXPECT_EQ(screen.controller()->selectedTab.value(), 3);
+    EXPECT_EQ(checked(), QStringList{"staffTab3"});
+    toggle("staffTab3");
+    EXPECT_EQ(screen.controller()->selectedTab.value(), 3);
+    EXPECT_EQ(checked(), QStringList{"staffTab3"});
+    toggle("staffTab1");
+    EXPECT_EQ(screen.controller()->selectedTab.value(), 1);
+    EXPECT_EQ(checked(), QStringList{"staffTab1"});
 }
 
 // The shell opened again over itself (its route chosen while it shows): both routes share the controller, so

@@ -126,6 +126,64 @@ TEST(AppDropdown, ChoosingARowReportsItAndClosesTheList)
     EXPECT_FALSE(f.field()->hasFocus());
 }
 
+// The keyboard alone chooses: Down opens the list, the arrows move its highlight (the add-new row last) and
+// Return takes the highlighted row, or the one row the typed text leaves; the focus stays in the field.
+TEST(AppDropdown, TheArrowsAndReturnChooseARow)
+{
+    const struct {
+        const char *name;
+        QString typed;
+        QList<Qt::Key> keys;
+        QStringList chosen;
+        int addNewCalls;
+    } cases[] = {
+        {"first row", "", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, {"Kilogram (kg)"}, 0},
+        {"third row",
+         "",
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return},
+         {"Litre (l)"},
+         0},
+        {"back up",
+         "",
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return},
+         {"Kilogram (kg)"},
+         0},
+        {"up from none is add new", "", {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, {}, 1},
+        {"the one match", "lit", {Qt::Key_Return}, {"Litre (l)"}, 0},
+        {"no highlight, several matches", "gram", {Qt::Key_Return}, {}, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DropdownFixture f(1280, std::nullopt, true, false, true);
+        f.field()->setFocus(Qt::MouseFocusReason); // focused without opening the list
+        if (!c.typed.isEmpty())
+            QTest::keyClicks(f.field(), c.typed);
+        for (Qt::Key key : c.keys)
+            QTest::keyClick(f.field(), key);
+        EXPECT_EQ(f.chosen, c.chosen);
+        EXPECT_EQ(f.addNewCalls, c.addNewCalls);
+        if (!c.chosen.isEmpty()) {
+            EXPECT_FALSE(f.view->isListOpen());
+            EXPECT_EQ(f.field()->text(), c.chosen.first());
+            EXPECT_TRUE(f.field()->hasFocus());
+        }
+    }
+}
+
+TEST(AppDropdown, EachRowIsReadByItsText)
+{
+    DropdownFixture f(1280, std::nullopt, true, false, true);
+    f.field()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.view->isListOpen());
+    QStringList names;
+    for (auto *row : f.view->listPanel()->findChildren<QWidget *>("dropdownRow"))
+        names << row->accessibleName();
+    EXPECT_EQ(names, kUnits);
+    EXPECT_EQ(named<QWidget>(f.view->listPanel(), "dropdownAddNew")->accessibleName(),
+              named<QLabel>(f.view->listPanel(), "dropdownAddNewText")->text());
+}
+
 TEST(AppDropdown, TypedTextWithoutValueIsClearedOnlyWhenTheFocusLeaves)
 {
     DropdownFixture f(1280, std::nullopt);

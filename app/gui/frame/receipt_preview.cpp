@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <cmath>
@@ -46,6 +47,25 @@ protected:
 private:
     QString _tag;
     std::function<void(const QString &)> _onTap;
+};
+
+// A rule across the paper, drawn as the printer draws it (a line of dashes) but not text: a screen reader
+// passes over it instead of reading every dash.
+class RuleRow : public QWidget
+{
+public:
+    RuleRow(int dashes, const QFont &font) : _dashes(dashes, QLatin1Char('-')) { setFont(font); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(AppTheme::black);
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, _dashes);
+    }
+
+private:
+    QString _dashes;
 };
 
 QFont monospaceFont()
@@ -182,9 +202,10 @@ QWidget *ReceiptPreview::ruleLine(const ReceiptRuleLine &line)
     const int count = _data.wide ? (fontB ? 64 : 48) : (fontB ? 42 : 32);
     PosStyles styles;
     styles.fontType = line.font;
-    QLabel *label = receiptLabel(QString(count, QLatin1Char('-')), fontFor(styles), Qt::AlignLeft);
-    label->setFixedSize(_width, qCeil(lineHeight * fontPixelSize(line.font)));
-    return label;
+    auto *rule = new RuleRow(count, fontFor(styles));
+    rule->setObjectName(QStringLiteral("receiptRule"));
+    rule->setFixedSize(_width, qCeil(lineHeight * fontPixelSize(line.font)));
+    return rule;
 }
 
 QWidget *ReceiptPreview::logoLine()

@@ -312,7 +312,9 @@ void AppDropdownBase::pick(int index)
     choose(index);
     if (_field) {
         _field->setText(text);
-        _field->clearFocus();
+        // A pick by mouse leaves the field; one by Return keeps the keyboard where it was.
+        if (!_pickingByKey)
+            _field->clearFocus();
     }
     removeOverlay();
 }
@@ -356,11 +358,7 @@ bool AppDropdownBase::eventFilter(QObject *watched, QEvent *event)
                 openOverlay();
             break;
         case QEvent::KeyPress:
-            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && isListOpen()) {
-                removeOverlay();
-                return true;
-            }
-            break;
+            return listKeyPressed(static_cast<QKeyEvent *>(event)->key());
         default:
             break;
         }
@@ -377,6 +375,38 @@ bool AppDropdownBase::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return false;
+}
+
+bool AppDropdownBase::listKeyPressed(int key)
+{
+    if (_settings.isDisabled)
+        return false;
+    switch (key) {
+    case Qt::Key_Escape:
+        if (!isListOpen())
+            return false;
+        removeOverlay();
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (!isListOpen())
+            openOverlay();
+        else
+            _panel->moveHighlight(key == Qt::Key_Down ? 1 : -1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!isListOpen())
+            return false;
+        // The highlighted row, else the one row the typed text leaves.
+        _pickingByKey = true;
+        if (!_panel->takeHighlighted() && _filtered.size() == 1)
+            pick(_filtered.first());
+        _pickingByKey = false;
+        return true;
+    default:
+        return false;
+    }
 }
 
 void AppDropdownBase::resizeEvent(QResizeEvent *)

@@ -75,6 +75,8 @@ private:
     void addNewFromList();
     void openMobileSearchDialog();
     void refreshPanel();
+    // Esc closes the open list, the arrows open it and move its highlight, Return takes a row.
+    bool listKeyPressed(int key);
 
     Settings _settings;
     Form _form = Form::plain;
@@ -92,6 +94,7 @@ private:
     QLabel *_error = nullptr;
     QPointer<DropdownListPanel> _panel;
     bool _built = false;
+    bool _pickingByKey = false;
 };
 
 template <class T> class AppDropdown : public AppDropdownBase

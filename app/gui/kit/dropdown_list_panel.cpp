@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
@@ -21,6 +22,7 @@ HoverWidget *itemRow(QWidget *parent, const DropdownListPanel::Row &row, std::fu
     auto *w = new HoverWidget(parent);
     w->setObjectName(QStringLiteral("dropdownRow"));
     w->setProperty("itemIndex", row.index);
+    w->setAccessibleName(row.label);
     w->setAttribute(Qt::WA_StyledBackground);
     w->setFocusPolicy(Qt::NoFocus);
     auto *layout = new QHBoxLayout(w);
@@ -68,6 +70,8 @@ DropdownListPanel::DropdownListPanel(std::function<void(int)> onPick, std::funct
 void DropdownListPanel::setRows(const QList<Row> &rows)
 {
     _rows = rows;
+    _rowWidgets.clear();
+    _highlighted = -1;
     delete layout();
     // Rows may be replaced from inside a row's own tap: the old ones leave now and are deleted later.
     for (QWidget *old : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -102,6 +106,7 @@ void DropdownListPanel::setRows(const QList<Row> &rows)
         for (const Row &row : rows) {
             auto *w = itemRow(_listHost, row, [this, index = row.index] { _onPick(index); });
             _list->addWidget(w);
+            _rowWidgets << w;
             rowsHeight += w->sizeHint().height();
         }
         _list->addStretch(1);
@@ -124,10 +129,46 @@ void DropdownListPanel::setRows(const QList<Row> &rows)
         text->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
         StyleRole::set(text, Style::Role::accent);
         layout->addWidget(text);
+        add->setAccessibleName(text->text());
         add->setOnTap([this] { _onAddNew(); });
         add->setFocusPolicy(Qt::NoFocus);
         column->addWidget(add);
+        _rowWidgets << add;
         height += add->sizeHint().height() + 1;
     }
     setFixedHeight(std::min(height, kMaxHeight));
+}
+
+void DropdownListPanel::moveHighlight(int step)
+{
+    if (_rowWidgets.isEmpty())
+        return;
+    const int from = _highlighted < 0 && step < 0 ? int(_rowWidgets.size()) : _highlighted;
+    _highlighted = std::clamp(from + step, 0, int(_rowWidgets.size()) - 1);
+    showHighlight();
+}
+
+bool DropdownListPanel::takeHighlighted()
+{
+    if (_highlighted < 0 || _highlighted >= _rowWidgets.size())
+        return false;
+    if (_highlighted < _rows.size())
+        _onPick(_rows.at(_highlighted).index);
+    else
+        _onAddNew();
+    return true;
+}
+
+void DropdownListPanel::showHighlight()
+{
+    for (int i = 0; i < _rowWidgets.size(); ++i) {
+        QWidget *row = _rowWidgets.at(i);
+        const bool selected = i < _rows.size() && _rows.at(i).selected;
+        StyleRole::setState(row, i == _highlighted ? Style::State::hovered
+                                 : selected        ? Style::State::selected
+                                                   : Style::State::none);
+    }
+    if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("dropdownScroll"));
+        scroll && _highlighted >= 0 && _highlighted < _rows.size())
+        scroll->ensureWidgetVisible(_rowWidgets.at(_highlighted), 0, 0);
 }

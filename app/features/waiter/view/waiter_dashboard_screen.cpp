@@ -18,6 +18,7 @@
 #include "platform/page_routes.h"
 #include "session/session_state.h"
 
+#include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -155,6 +156,10 @@ void WaiterDashboardScreen::refreshTabs()
     auto *row = new QHBoxLayout(tabs);
     row->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     row->setSpacing(Spacing::s2);
+    // One tab is checked at a time, however it is pressed: a screen reader toggles a tab instead of clicking
+    // it, and the shown tab cannot be toggled off.
+    auto *group = new QButtonGroup(tabs);
+    group->setExclusive(true);
     for (StaffModule module : granted) {
         const int index = static_cast<int>(module);
         const bool selected = index == _controller->selectedTab.value();
@@ -166,11 +171,21 @@ void WaiterDashboardScreen::refreshTabs()
         button->setChecked(selected);
         StyleRole::set(button, Style::Role::tab);
         StyleRole::setState(button, Style::State::selected, selected);
+        group->addButton(button);
         QPointer<WaiterDashboardController> c = _controller;
         connect(button, &QToolButton::clicked, button, [c, index] {
             if (c)
                 c->switchTab(index);
         });
+        // A reader's toggle checks the tab without a click. Queued: switching rebuilds the tabs, and the
+        // group must not lose this button while it is toggling it.
+        connect(
+            button, &QToolButton::toggled, button,
+            [c, index](bool checked) {
+                if (c && checked && c->selectedTab.value() != index)
+                    c->switchTab(index);
+            },
+            Qt::QueuedConnection);
         row->addWidget(button);
     }
     row->addStretch();

@@ -96,7 +96,8 @@ QLabel *SalesTrendCard::addRow(QVBoxLayout *column, const QString &name, const Q
     caption->setFont(AppTheme::font(AppTheme::textBody));
     auto *value = new QLabel;
     value->setObjectName(name);
-    value->setAccessibleName(caption->text());
+    // Read as the amount it shows, after its row's caption; the caption tells what the amount is.
+    value->setAccessibleDescription(caption->text());
     value->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (destructive)

@@ -61,7 +61,7 @@ AddCategoryDialog::AddCategoryDialog(CategoriesController *controller, QWidget *
     header->addWidget(title, 1);
     auto *close = new GlyphButton(AppIcon::close, kCloseIconSize);
     close->setObjectName(QStringLiteral("addCategoryClose"));
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setAccessibleName(trKey(QStringLiteral("close")));
     close->setToolTip(close->accessibleName());
     StyleRole::set(close, Style::Role::icon);
     close->setColour(AppTheme::errorRed);

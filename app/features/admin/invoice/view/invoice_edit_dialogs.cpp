@@ -104,7 +104,7 @@ void editCustomer(QPointer<QWidget> screen, InvoicePreviewLinks links, std::shar
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     auto *close = new QToolButton;
     close->setObjectName(QStringLiteral("editCustomerClose"));
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setAccessibleName(trKey(QStringLiteral("close")));
     close->setIcon(AppIcons::icon(AppIcon::close, AppTheme::greyText));
     close->setAutoRaise(true);
     titleRow->addWidget(title, 1);

@@ -89,7 +89,7 @@ QWidget *dialogTitle(const QString &title, std::function<void()> onClose, QWidge
     layout->addWidget(label, 1);
     auto *close = new QToolButton(row);
     close->setObjectName(QStringLiteral("dialogClose"));
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setAccessibleName(trKey(QStringLiteral("close")));
     close->setIcon(AppIcons::icon(AppIcon::close, AppTheme::greyText));
     close->setAutoRaise(true);
     QObject::connect(close, &QToolButton::clicked, row, std::move(onClose));

@@ -83,26 +83,56 @@ void MenuCardImageWidget::resizeEvent(QResizeEvent *event)
     _mark->raise();
 }
 
-MenuCardAddButton::MenuCardAddButton(std::function<void()> onMinus, QWidget *parent)
-    : QWidget(parent), _onMinus(std::move(onMinus))
+MenuCardStep::MenuCardStep(QWidget *parent) : QWidget(parent)
+{
+    PressableAccessible::mark(this);
+    // The pointer reaches the stepper beneath; only a reader's press comes here, and goes on to it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+MenuCardAddButton::MenuCardAddButton(const QString &dishName, std::function<void()> onMinus, QWidget *parent)
+    : QWidget(parent), _dishName(dishName), _onMinus(std::move(onMinus)), _decrease(new MenuCardStep(this)),
+      _increase(new MenuCardStep(this))
 {
     // Its click adds the dish (the card takes it); screen readers press it as a button.
     PressableAccessible::mark(this);
     setObjectName(QStringLiteral("menuCardAddButton"));
     setFixedHeight(28);
     setAccessibleName(trKey(QStringLiteral("add")));
+    _decrease->setObjectName(QStringLiteral("menuCardDecrease"));
+    _decrease->setAccessibleName(trKey(QStringLiteral("decrease")) + QLatin1Char(' ') + dishName);
+    _increase->setObjectName(QStringLiteral("menuCardIncrease"));
+    _increase->setAccessibleName(trKey(QStringLiteral("increase")) + QLatin1Char(' ') + dishName);
 }
 
 void MenuCardAddButton::setQuantity(int quantity)
 {
     _quantity = quantity;
-    setAccessibleName(quantity < 1 ? trKey(QStringLiteral("add")) : QString::number(quantity));
+    const bool stepper = quantity >= 1;
+    setAccessibleName(stepper ? trParams(QStringLiteral("quantityOf"), {{QStringLiteral("item"), _dishName}})
+                              : trKey(QStringLiteral("add")));
+    setAccessibleDescription(stepper ? QString::number(quantity) : QString());
+    _decrease->setVisible(stepper);
+    _increase->setVisible(stepper);
     update();
 }
 
 QRect MenuCardAddButton::minusArea() const
 {
     return {0, 0, width() / 3, height()};
+}
+
+QRect MenuCardAddButton::plusArea() const
+{
+    const QRect minus = minusArea();
+    return {width() - minus.width(), 0, minus.width(), height()};
+}
+
+void MenuCardAddButton::resizeEvent(QResizeEvent *)
+{
+    _decrease->setGeometry(minusArea());
+    _increase->setGeometry(plusArea());
 }
 
 void MenuCardAddButton::mousePressEvent(QMouseEvent *event)
@@ -138,7 +168,7 @@ void MenuCardAddButton::paintEvent(QPaintEvent *)
         return;
     }
     const QRect minus = minusArea();
-    const QRect plus(width() - minus.width(), 0, minus.width(), height());
+    const QRect plus = plusArea();
     painter.save();
     QPainterPath clip;
     clip.addRoundedRect(box, height() / 2.0, height() / 2.0);
@@ -174,10 +204,12 @@ void MenuCardVariantSelector::display(const std::optional<MenuVariants> &variant
 ManualMenuCard::ManualMenuCard(MenuItem item, CounterBill &bill, int width, QWidget *parent)
     : LiftingCard({.accent = AppTheme::primary, .border = AppTheme::lightGrey, .radius = 12, .padding = 6},
                   {}, parent),
-      _item(std::move(item)), _bill(&bill), _title(new QLabel), _add(new MenuCardAddButton([this] {
-          if (_bill)
-              _bill->decreaseItem(_item);
-      }))
+      _item(std::move(item)), _bill(&bill), _title(new QLabel),
+      _add(new MenuCardAddButton(CustomStringCase::capitalizeFirstLetter(_item.name.value_or(QString())),
+                                 [this] {
+                                     if (_bill)
+                                         _bill->decreaseItem(_item);
+                                 }))
 {
     setObjectName(QStringLiteral("manualMenuCard"));
     const QString name = CustomStringCase::capitalizeFirstLetter(_item.name.value_or(QString()));

@@ -41,24 +41,39 @@ private:
     QWidget *_mark;
 };
 
+// One end of the stepper as a screen reader sees it: a button over the minus or the plus that takes no
+// click itself, so a press reaches the stepper (the minus) or the card (the plus) as the pointer's does.
+class MenuCardStep : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MenuCardStep(QWidget *parent);
+};
+
 // "Add" below one unit; the stepper (minus, quantity, plus) from one unit on. Only the minus has an
-// action of its own; a press anywhere else goes to the card.
+// action of its own; a press anywhere else goes to the card. A screen reader reads the stepper as the
+// dish's quantity with a decrease and an increase button.
 class MenuCardAddButton : public QWidget
 {
     Q_OBJECT
 public:
-    MenuCardAddButton(std::function<void()> onMinus, QWidget *parent = nullptr);
+    MenuCardAddButton(const QString &dishName, std::function<void()> onMinus, QWidget *parent = nullptr);
     void setQuantity(int quantity);
     int quantity() const { return _quantity; }
     QRect minusArea() const;
+    QRect plusArea() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    QString _dishName;
     std::function<void()> _onMinus;
+    MenuCardStep *_decrease;
+    MenuCardStep *_increase;
     int _quantity = 0;
     bool _minusPressed = false;
 };

@@ -45,6 +45,10 @@ ManualTableCard::ManualTableCard(TableModel table, std::function<void()> onTap, 
     setFixedWidth(width);
     const QString name = CustomStringCase::capitalizeFirstLetter(_table.tableNumber.value_or(QString()));
     setAccessibleName(name);
+    // The card's colour tells its status; a reader hears the word the legend uses.
+    const QString status = _table.status.value_or(QString()).trimmed().toLower();
+    if (!status.isEmpty())
+        setAccessibleDescription(CustomStringCase::capitalizeFirstLetter(trKey(status)));
 
     const int body = _compact ? AppTheme::textMicro : AppTheme::textSmall;
     auto *title =

@@ -10,10 +10,12 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using CounterBillTexts::variantLabel;
 using CounterBillTexts::wholeRupees;
@@ -94,6 +96,39 @@ QWidget *VariantChoiceList::row(const MenuVariants &variant, bool current, bool 
     if (current && _look != Look::cartMenu)
         line->addWidget(new IconView(AppIcon::check, filled ? AppTheme::white : AppTheme::primary, 18));
     return row;
+}
+
+QList<QWidget *> VariantChoiceList::rows() const
+{
+    return findChildren<QWidget *>(QStringLiteral("variantChoice"), Qt::FindDirectChildrenOnly);
+}
+
+void VariantChoiceList::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (_focusedOnce)
+        return;
+    _focusedOnce = true;
+    const QList<QWidget *> choices = rows();
+    QWidget *start = choices.isEmpty() ? nullptr : choices.first();
+    for (QWidget *choice : choices)
+        if (choice->property("current").toBool())
+            start = choice;
+    if (start)
+        start->setFocus(Qt::OtherFocusReason);
+}
+
+void VariantChoiceList::keyPressEvent(QKeyEvent *event)
+{
+    const QList<QWidget *> choices = rows();
+    const int step = event->key() == Qt::Key_Down ? 1 : event->key() == Qt::Key_Up ? -1 : 0;
+    if (step == 0 || choices.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const qsizetype at = choices.indexOf(focusWidget());
+    const qsizetype next = at < 0 ? 0 : std::clamp<qsizetype>(at + step, 0, choices.size() - 1);
+    choices.at(next)->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 QWidget *openVariantPopup(QWidget *anchor, const MenuItem &item, const std::optional<MenuVariants> &current,

@@ -83,7 +83,7 @@ OrderDownloadDialog::OrderDownloadDialog(AdminOrderController *board, bool wide,
     header->addWidget(title, 1);
     auto *cross = new QToolButton(card);
     cross->setObjectName(QStringLiteral("orderDownloadClose"));
-    cross->setAccessibleName(QStringLiteral("Close"));
+    cross->setAccessibleName(trKey(QStringLiteral("close")));
     cross->setIcon(AppIcons::icon(AppIcon::close, AppTheme::greyText));
     cross->setAutoRaise(true);
     connect(cross, &QToolButton::clicked, this, &OrderDownloadDialog::close);

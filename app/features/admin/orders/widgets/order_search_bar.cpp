@@ -66,6 +66,11 @@ CompactTextField *makeSearchField(AdminOrderController *board, QWidget *parent)
                                         .showClearButton = true},
                                        parent);
     field->lineEdit()->setObjectName(QStringLiteral("orderSearch"));
+    // The hint stands as written in both languages; a screen reader hears the field's name in the page's.
+    QString name = trKey(QStringLiteral("searchOrders"));
+    while (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    field->lineEdit()->setAccessibleName(name);
     field->setText(board->searchQuery());
     return field;
 }

@@ -2,11 +2,11 @@
 
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "gui/kit/custom_image_picker.h"
+#include "gui/kit/single_flight_action.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
-#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -50,7 +50,7 @@ ProfilePictureDialog::ProfilePictureDialog(AdminProfileController &profile, QWid
     auto *close = new QPushButton;
     close->setObjectName(QStringLiteral("closeLogoDialog"));
     close->setIcon(AppIcons::icon(AppIcon::close, AppTheme::nearBlack));
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setAccessibleName(trKey(QStringLiteral("close")));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     header->addWidget(close);
     layout->addLayout(header);
@@ -80,7 +80,8 @@ ProfilePictureDialog::ProfilePictureDialog(AdminProfileController &profile, QWid
     save->setFixedHeight(48);
     save->setDefault(true);
     StyleRole::set(save, Style::Role::primary);
-    connect(save, &QPushButton::clicked, this, [this] { GuardedZone::spawn(saveLogo()); });
+    // One upload at a time: the second press of a double click sends nothing.
+    connect(save, &QPushButton::clicked, this, singleFlightAction(this, &ProfilePictureDialog::saveLogo));
     layout->addWidget(save);
 }
 

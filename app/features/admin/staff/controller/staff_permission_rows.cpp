@@ -21,7 +21,9 @@ const QList<StaffPermissionRow> &staffPermissionRows()
         {&UserPermissions::manageMenu, QStringLiteral("manageMenu"), QStringLiteral("Manage Menu"),
          QStringLiteral("Menu"), Style::Tone::warning},
         {&UserPermissions::posBilling, QStringLiteral("posBilling"), QStringLiteral("POS & Manual Billing"),
-         QStringLiteral("POS Billing"), Style::Tone::purple},
+         QStringLiteral("POS Billing"), Style::Tone::purple,
+         // "posBilling" is the POS header's own word; the permission has a title of its own.
+         QStringLiteral("posBillingPermission")},
     };
     return rows;
 }

@@ -15,6 +15,9 @@ struct StaffPermissionRow {
     QString label;                             // the row's title where the translation table has no key
     QString badge;                             // the list's badge, empty for a permission without one
     Style::Tone badgeTone = Style::Tone::none; // the theme tone the badge is tinted in
+    QString titleKey;                          // the title's translation key where it is not the JSON key
+
+    QString titleTranslationKey() const { return titleKey.isEmpty() ? key : titleKey; }
 };
 
 // Manage Orders, Edit Orders, Print Invoice, WhatsApp Invoice, Manage Tables, Manage Menu, POS & Manual

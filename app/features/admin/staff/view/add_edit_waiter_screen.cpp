@@ -155,7 +155,8 @@ QWidget *AddEditWaiterScreen::buildCard()
         if (!_permissionBoxes.isEmpty())
             column->addWidget(divider(card));
         // A permission the translation table has is shown in the page's language.
-        const QString label = trKey(row.key) != row.key ? trKey(row.key) : row.label;
+        const QString titleKey = row.titleTranslationKey();
+        const QString label = trKey(titleKey) != titleKey ? trKey(titleKey) : row.label;
         // A box reads "&" as the mark of a shortcut letter; doubled, it shows as written.
         auto *box = new QCheckBox(QString(label).replace(u'&', QStringLiteral("&&")), card);
         box->setObjectName(QStringLiteral("permission_") + row.key);

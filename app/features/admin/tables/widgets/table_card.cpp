@@ -29,7 +29,8 @@
 
 QString TableCard::statusLabel(const QString &key)
 {
-    const QString word = trKey(key);
+    // The form offers "Available", the backend says "available": the table has the lower-case words.
+    const QString word = trKey(key.toLower());
     return word.isEmpty() ? word : word.left(1).toUpper() + word.mid(1).toLower();
 }
 
@@ -126,6 +127,10 @@ void TableCard::rebuild()
     const QString number = CustomStringCase::capitalizeFirstLetter(table.tableNumber.value_or(QString()));
     _number->setToolTip(number);
     _number->setAccessibleName(number);
+    // Every card has the same three buttons: each is read with the table it acts on.
+    for (const char *action : {"tableEdit", "tableDelete", "tableQr"})
+        if (auto *button = findChild<QToolButton *>(QLatin1String(action)))
+            button->setAccessibleName(button->toolTip() + QLatin1Char(' ') + number);
     StyleRole::set(_chip, Style::Role::solid);
     StyleRole::setTone(_chip, OrderStatusStyle::tableStatusTone(table.status.value_or(QString())));
     StyleRole::setState(_chip, Style::State::compact);
