@@ -4,14 +4,13 @@
 // page is painted. With a display (DISPLAY set) both open real windows on that X server, as a user starts
 // them; without one they paint on the offscreen platform.
 
+#include "support/program_start.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <vector>
 
 namespace
 {
@@ -21,15 +20,7 @@ double millisecondsToFirstPaint(const QString &program, const QTemporaryDir &hom
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (environment.contains(QStringLiteral("DISPLAY")))
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    else
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // A home of its own: the program starts as on a new machine and leaves the user's files alone.
-    for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-        environment.insert(QString::fromLatin1(name), home.path());
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(ProgramStart::environmentIn(home));
 
     QElapsedTimer timer;
     timer.start();
@@ -48,14 +39,9 @@ double millisecondsToFirstPaint(const QString &program, const QTemporaryDir &hom
     return elapsed;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 void BM_StartToFirstPaintedPage(benchmark::State &state)
 {
+    using ProgramStart::median;
     state.SetLabel("budget 1.4 x the empty window, 400 ms");
     const QString kudelo = QStringLiteral(TUNZO_BIN_DIR "/kudelo");
     const QString emptyWindow = QStringLiteral(TUNZO_BIN_DIR "/empty_qt_window");

@@ -33,7 +33,8 @@ inline bool open(benchmark::State &state, const ScreenUser &screen, const QStrin
 {
     if (screen.click(name) && RunningProgram::waitForRoute(route)) {
         QTest::qWait(300);
-        std::printf("  after opening %s: %.1f MB\n", qPrintable(name), residentMegabytes());
+        std::printf("  after opening %s: %.1f MB (anonymous %.1f, files %.1f)\n", qPrintable(name),
+                    residentMegabytes(), statusMegabytes("RssAnon:"), statusMegabytes("RssFile:"));
         return true;
     }
     state.SkipWithError(qPrintable(QStringLiteral("could not open ") + name));
