@@ -144,9 +144,10 @@ TEST_F(BillAcrossScreens, EverySurfaceReadsTheSameLabelsAndAmounts)
     const QList<Json> outbox = await(db.getPendingOutbox());
     ASSERT_EQ(orders.size(), 1);
     ASSERT_EQ(outbox.size(), 1);
-    const std::optional<AdminOrder> row =
-        provisionalBoardOrder(orders.at(0), outbox.at(0).at("payload"), {table("t-1", "T1")});
-    ASSERT_TRUE(row);
+    const std::optional<ProvisionalBoardOrder> provisional =
+        provisionalBoardOrder(orders.at(0), outbox.at(0).at("payload"));
+    ASSERT_TRUE(provisional);
+    const std::optional<AdminOrder> row = provisional->withTable({table("t-1", "T1")});
     EXPECT_EQ(agreed(QStringLiteral("Grand Total"), OrderRowFormat::of(*row).total), "grandtotal=234.97")
         << "the board row";
 

@@ -67,8 +67,9 @@ TEST_P(LiveTable, NewOrdersOnTopGiveTheRowsOfAFreshTable)
     OrderTableModel fresh(&board);
     EXPECT_EQ(tableRows(table), tableRows(fresh));
     EXPECT_EQ(reset.count(), c.placed ? 0 : 1);
-    if (c.insertions >= 0)
+    if (c.insertions >= 0) {
         EXPECT_EQ(inserted.count(), c.insertions);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OrderTableLive, LiveTable,

@@ -395,8 +395,9 @@ TEST_F(AdminSocketServiceTest, BurstsOfChangesAskForAFewReloadsTheLastAfterTheLa
 
         const qint64 lasted = arrivals.last() - arrivals.first();
         EXPECT_LE(reloads.size(), lasted / 1000 + 2) << "over " << lasted << " ms";
-        if (lasted >= 1500)
+        if (lasted >= 1500) {
             EXPECT_GE(reloads.size(), 2) << "no reload while the changes went on";
+        }
         EXPECT_EQ(reloads.last().first().value<Json>(), seq(c.events - 1));
     }
 }
