@@ -12,6 +12,7 @@
 #include "platform/guarded_zone.h"
 #include "platform/image_picker.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,7 +69,7 @@ LogoSheet::LogoSheet(QWidget *parent) : QWidget(parent)
     header->addWidget(title, 1);
     auto *close = new QPushButton(AppIcons::icon(AppIcon::close, AppTheme::nearBlack), QString());
     close->setObjectName(QStringLiteral("closeLogoSheet"));
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setAccessibleName(trKey(QStringLiteral("close")));
     close->setFixedSize(32, 32);
     StyleRole::set(close, Style::Role::icon);
     StyleRole::setTone(close, Style::Tone::neutral);

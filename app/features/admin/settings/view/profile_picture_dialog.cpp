@@ -50,7 +50,7 @@ ProfilePictureDialog::ProfilePictureDialog(AdminProfileController &profile, QWid
     auto *close = new QPushButton;
     close->setObjectName(QStringLiteral("closeLogoDialog"));
     close->setIcon(AppIcons::icon(AppIcon::close, AppTheme::nearBlack));
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setAccessibleName(trKey(QStringLiteral("close")));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     header->addWidget(close);
     layout->addLayout(header);
@@ -74,7 +74,7 @@ ProfilePictureDialog::ProfilePictureDialog(AdminProfileController &profile, QWid
     layout->addWidget(_picker);
     layout->addStretch(1);
 
-    auto *save = new QPushButton(QStringLiteral("Save Logo"));
+    auto *save = new QPushButton(trKey(QStringLiteral("saveLogo")));
     save->setObjectName(QStringLiteral("saveLogo"));
     save->setAccessibleName(save->text());
     save->setFixedHeight(48);
