@@ -14,6 +14,7 @@
 #include "session/session_state.h"
 #include "shell/feature_wiring.h"
 #include "support/admin_session.h"
+#include "support/recording_user_feedback.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -58,14 +59,19 @@ protected:
 
 } // namespace
 
+// A bill with lines is left only once the user agrees (asked in the counter's own tests); then POS starts
+// afresh, also from POS itself.
 TEST_F(SectionWiring, PosEmptiesTheCounterBillEvenWhenActive)
 {
+    RecordingUserFeedback &feedback = RecordingUserFeedback::install();
     AdminBottomNavBar bar;
     for (int tap = 0; tap < 2; ++tap) {
         CartMenuItem line;
         line.quantity = 1;
         bill->setCartItems({line});
         bar.tapPos();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(feedback.questions.size(), tap + 1);
         EXPECT_TRUE(bill->cartItems().isEmpty()) << "tap " << tap;
         EXPECT_EQ(bill->charges().size(), 1);
         EXPECT_EQ(SessionState::instance().selectedScreen(), HomeScreenType::pos);

@@ -25,12 +25,15 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 namespace
 {
@@ -71,6 +74,37 @@ const QList<Page> staffPages{
     {PageRoutes::waiters, {"addStaffButton"}},
     {PageRoutes::adminSupport, {}},
     {PageRoutes::aboutTunzo, {}},
+};
+
+// A dialog, sheet, drawer or tab reached from a staff page by clicking controls in turn (object names, or
+// the start of one; a menu's entry by its action's name; a switch named with "+" or "-" is clicked only
+// when it is not already on or off). Cases of one name are other ways to the same thing
+// (a wide and a narrow card): each thing is read in each language by at least one of them.
+struct Reach {
+    QString what;
+    QString route;
+    QStringList path;
+};
+
+const QList<Reach> staffDialogs{
+    {"menu filter drawer", PageRoutes::adminMenu, {"menuFilterButton"}},
+    {"menu item variants", PageRoutes::adminMenu, {"menuVariantTag"}},
+    {"menu item delete", PageRoutes::adminMenu, {"menuDeleteButton"}},
+    {"table delete", PageRoutes::tables, {"tableDelete"}},
+    {"category delete", PageRoutes::categories, {"categoryDelete"}},
+    {"staff account delete", PageRoutes::waiters, {"waiterDelete"}},
+    {"inventory stock in", PageRoutes::inventory, {"tab_invStockIn"}},
+    {"inventory stock out", PageRoutes::inventory, {"tab_invStockOut"}},
+    {"inventory wastage", PageRoutes::inventory, {"tab_invWastage"}},
+    {"inventory history", PageRoutes::inventory, {"tab_invHistory"}},
+    {"inventory adjust sheet", PageRoutes::inventory, {"tab_invItems", "itemMenu", "adjust"}},
+    {"inventory adjust sheet", PageRoutes::inventory, {"tab_invItems", "linkAdjust"}},
+    {"inventory wastage sheet", PageRoutes::inventory, {"tab_invItems", "itemMenu", "wastage"}},
+    {"inventory wastage sheet", PageRoutes::inventory, {"tab_invItems", "linkWastage"}},
+    {"loyalty customer sheet", PageRoutes::loyalty, {"customersTabButton", "loyaltyCustomerTile"}},
+    {"time picker", PageRoutes::operatingHours, {"-is24x7Switch", "+daySwitch0", "openTime"}},
+    {"logo dialog", PageRoutes::adminInfo, {"userAvatar"}},
+    {"logo dialog", PageRoutes::editAdminInfo, {"logoAvatar"}},
 };
 
 // The demo's "Masala Dosa", of one portion, and its card on the guest's menu.
@@ -214,6 +248,75 @@ protected:
             for (const QString &opener : page.openers)
                 ASSERT_NO_FATAL_FAILURE(openAndCheck(opener, page.route));
         }
+    }
+
+    // Clicks `control` as a user does. A menu it opens is answered from inside the menu's own event loop: by
+    // choosing the entry of action name `entry`, or, with none, by reading the menu and closing it; so is a
+    // dialog that runs its own loop (read and closed). True when it chose the entry.
+    bool clickThrough(QWidget *control, const QString &entry, const QString &what)
+    {
+        bool chosen = false;
+        QTimer watch;
+        watch.setInterval(50);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget(); modal && !chosen) {
+                chosen = true; // a dialog running its own event loop
+                check(what, false);
+                modal->close();
+                return;
+            }
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || chosen)
+                return;
+            chosen = true;
+            QAction *choice = nullptr;
+            for (QAction *action : menu->actions())
+                choice = action->objectName() == entry && !entry.isEmpty() ? action : choice;
+            if (!choice)
+                check(what, false);
+            menu->close();
+            if (choice)
+                choice->trigger();
+        });
+        watch.start();
+        QTest::mouseClick(control, Qt::LeftButton);
+        return chosen && !entry.isEmpty();
+    }
+
+    // Follows the path from its page and reads what its last click opened: a pop-up or modal dialog while it
+    // is open (it is closed again), else the window with its dialogs. False when a control of the path is
+    // not offered at this size.
+    bool reach(const Reach &reach)
+    {
+        Navigator::instance().offAll(reach.route);
+        if (!RunningProgram::waitForRoute(reach.route))
+            return false;
+        const QString what = where(reach.what);
+        for (int step = 0; step < reach.path.size(); ++step) {
+            QString name = reach.path[step];
+            const std::optional<bool> on = name.startsWith(u'+')   ? std::optional(true)
+                                           : name.startsWith(u'-') ? std::optional(false)
+                                                                   : std::nullopt;
+            if (on)
+                name.remove(0, 1);
+            QWidget *control = nullptr;
+            if (!waitUntil([&] { return (control = shown(name)) != nullptr; }, 2000))
+                return false;
+            if (auto *toggle = qobject_cast<QAbstractButton *>(control);
+                on && toggle && toggle->isChecked() == *on)
+                continue;
+            const bool last = step + 1 == reach.path.size();
+            const QString entry = last ? QString() : reach.path[step + 1];
+            if (clickThrough(control, entry, what))
+                ++step;
+            QTest::qWait(300); // a drawer slides in, a tab fills
+        }
+        check(what);
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+        while (Navigator::instance().isDialogOpen())
+            Navigator::instance().cancelTop();
+        return true;
     }
 
     // The counter's menu and bill of table T2, its variant chooser, and the bill's invoice preview.
@@ -407,6 +510,26 @@ TEST_F(EveryPageRead, EveryStaffPageItsDialogsAndPopUpsNameEveryControlInBothLan
             ASSERT_NO_FATAL_FAILURE(walkTheOrderDetails());
             ASSERT_NO_FATAL_FAILURE(walkTheAnalyticsDatePicker());
         }
+    }
+}
+
+TEST_F(EveryPageRead, EveryStaffDialogSheetAndDrawerNamesEveryControlInBothLanguages)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(signInAsAdmin());
+    for (const Language language : {Language::english, Language::hindi}) {
+        setLanguage(language);
+        QSet<QString> read;
+        for (const QSize size : {kWide, kNarrow}) {
+            program->resize(size.width(), size.height());
+            for (const Reach &dialog : staffDialogs) {
+                if (reach(dialog))
+                    read << dialog.what;
+            }
+        }
+        for (const Reach &dialog : staffDialogs)
+            EXPECT_TRUE(read.contains(dialog.what))
+                << where(dialog.what).toStdString() << " was never reached";
     }
 }
 

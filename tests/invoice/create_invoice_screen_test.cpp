@@ -10,8 +10,10 @@
 #include "features/admin/invoice/view/invoice_payment_selection.h"
 #include "gui/frame/common_page_header.h"
 #include "gui/kit/glyph_button.h"
+#include "gui/kit/icon_button_names.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/style_tokens.h"
+#include "localization/app_translations.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
@@ -19,6 +21,8 @@
 #include "support/icon_ink.h"
 #include "support/widget_test_support.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -436,6 +440,39 @@ TEST_F(CreateInvoicePage, MenuSearchAddsAOneVariantDishUnderItsLabelAndLeavesSwi
     EXPECT_EQ(dialog->findChild<QWidget *>(QStringLiteral("menuRow_m9")), nullptr);
     QTest::keyClicks(visibleChild<QLineEdit>(dialog, "menuSearchField"), "kulfi");
     EXPECT_EQ(labelText(dialog, "menuNoMatchText"), QStringLiteral("No menu items matching \"kulfi\""));
+}
+
+// A screen reader reads each add button by the dish (and the variant) it adds, and the search field's clear
+// button as clearing, as the buttons show only a price and a cross.
+TEST_F(CreateInvoicePage, MenuSearchButtonsAreReadByWhatTheyDo)
+{
+    Translator::instance().setTable(AppTranslations::keys());
+    IconButtonNames::install();
+    QWidget *page = open(R"({"_id":"o1"})");
+    controller()->bindableMenuList().setValue(
+        {dish("m1", "paneer tikka", {{"Half", 150}, {"Full", 280}}), dish("m6", "Butter Naan", {{"", 45}})});
+    click(visibleChild<QPushButton>(page, "addItemToInvoice"));
+    QWidget *dialog = Navigator::instance().topDialog()->content();
+    const auto readAs = [](QWidget *widget) {
+        return widget ? QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name)
+                      : QStringLiteral("<none>");
+    };
+
+    EXPECT_EQ(readAs(visibleChild<QPushButton>(visibleChild<QWidget>(dialog, "menuRow_m6"), "addMenuItem")),
+              QStringLiteral("Add Butter Naan"));
+    QStringList chips;
+    for (QPushButton *chip : visibleChild<QWidget>(dialog, "menuRow_m1")->findChildren<QPushButton *>())
+        chips << readAs(chip);
+    EXPECT_EQ(chips, QStringList({QStringLiteral("Add Paneer tikka, Half"),
+                                  QStringLiteral("Add Paneer tikka, Full")}));
+
+    QToolButton *clear = nullptr;
+    for (QToolButton *button :
+         visibleChild<QLineEdit>(dialog, "menuSearchField")->findChildren<QToolButton *>())
+        if (button->defaultAction() &&
+            button->defaultAction()->objectName() == QLatin1String("clearMenuSearch"))
+            clear = button;
+    EXPECT_EQ(readAs(clear), QStringLiteral("Clear"));
 }
 
 TEST_F(CreateInvoicePage, CustomItemNeedsANameAndAPositivePrice)

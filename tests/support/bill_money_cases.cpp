@@ -117,7 +117,7 @@ const QList<MoneyCase> &moneyCases()
          .discountType = "percentage",
          .discount = 7.5,
          .reward = 50,
-         .counterTotal = 234.9715,     // 299.97 + 7.49925 - 22.49775 - 50
+         .counterTotal = 234.96925,    // 299.97 + 7.49925 - 22.50 (the discount to the paisa) - 50
          .invoiceTotal = 234.40905625, // 299.97 + 7.49925 - 23.06019375 - 50
          .guestTotal = 257.46925,
          .labels = {"Cess (2.5%)"},

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QHeaderView>
+#include <QListView>
 #include <QPointer>
 #include <QTableView>
 #include <map>
@@ -33,8 +34,17 @@ QString headerText(const QAbstractItemModel *model, int section, Qt::Orientation
     return spoken.isEmpty() ? model->headerData(section, orientation, Qt::DisplayRole).toString() : spoken;
 }
 
-QHeaderView *shownHeader(const QTableView *view, Qt::Orientation orientation)
+// A list (a drop-down's among them) has no headers and one column: the model's column it shows.
+bool isList(const QAbstractItemView *view)
 {
+    return qobject_cast<const QListView *>(view) != nullptr;
+}
+
+QHeaderView *shownHeader(const QAbstractItemView *itemView, Qt::Orientation orientation)
+{
+    const auto *view = qobject_cast<const QTableView *>(itemView);
+    if (!view)
+        return nullptr;
     QHeaderView *header = orientation == Qt::Horizontal ? view->horizontalHeader() : view->verticalHeader();
     return header && !header->isHidden() ? header : nullptr;
 }
@@ -43,7 +53,7 @@ QHeaderView *shownHeader(const QTableView *view, Qt::Orientation orientation)
 class ItemNode : public QAccessibleInterface
 {
 public:
-    explicit ItemNode(QTableView *view) : _view(view) {}
+    explicit ItemNode(QAbstractItemView *view) : _view(view) {}
 
     QObject *object() const override { return nullptr; }
     QWindow *window() const override
@@ -72,13 +82,13 @@ protected:
         return state;
     }
 
-    QPointer<QTableView> _view;
+    QPointer<QAbstractItemView> _view;
 };
 
 class HeaderNode : public ItemNode
 {
 public:
-    HeaderNode(QTableView *view, int section, Qt::Orientation orientation)
+    HeaderNode(QAbstractItemView *view, int section, Qt::Orientation orientation)
         : ItemNode(view), _section(section), _orientation(orientation)
     {
     }
@@ -143,8 +153,8 @@ public:
     {
         if (!isValid())
             return {};
-        const QHeaderView *columns = _view->horizontalHeader();
-        const QHeaderView *rows = _view->verticalHeader();
+        const QHeaderView *columns = shownHeader(_view, Qt::Horizontal);
+        const QHeaderView *rows = shownHeader(_view, Qt::Vertical);
         return QRect(columns->mapToGlobal(QPoint(-rows->width(), 0)),
                      QSize(rows->width(), columns->height()));
     }
@@ -159,7 +169,7 @@ public:
 class CellNode : public ItemNode, public QAccessibleTableCellInterface, public QAccessibleActionInterface
 {
 public:
-    CellNode(QTableView *view, const QModelIndex &index) : ItemNode(view), _index(index) {}
+    CellNode(QAbstractItemView *view, const QModelIndex &index) : ItemNode(view), _index(index) {}
 
     bool isValid() const override { return _view && _view->model() && _index.isValid(); }
     QString text(QAccessible::Text t) const override
@@ -185,7 +195,10 @@ public:
             return {};
         return _view->visualRect(_index).translated(_view->viewport()->mapToGlobal(QPoint(0, 0)));
     }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::Role role() const override
+    {
+        return isList(_view) ? QAccessible::ListItem : QAccessible::Cell;
+    }
     QAccessible::State state() const override
     {
         if (!isValid())
@@ -218,11 +231,11 @@ public:
     // The cell in its table.
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
-    int columnIndex() const override { return _index.column(); }
+    int columnIndex() const override { return isList(_view) ? 0 : _index.column(); }
     int rowIndex() const override { return _index.row(); }
     QList<QAccessibleInterface *> columnHeaderCells() const override
     {
-        return headerCell(_index.column(), Qt::Horizontal);
+        return headerCell(columnIndex(), Qt::Horizontal);
     }
     QList<QAccessibleInterface *> rowHeaderCells() const override
     {
@@ -262,7 +275,10 @@ private:
 class TableNode : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
-    explicit TableNode(QTableView *view) : QAccessibleWidget(view, QAccessible::Table) {}
+    explicit TableNode(QAbstractItemView *view)
+        : QAccessibleWidget(view, isList(view) ? QAccessible::List : QAccessible::Table)
+    {
+    }
     ~TableNode() override
     {
         stopWatching();
@@ -284,7 +300,7 @@ public:
         else if (orientation)
             node = new HeaderNode(view(), orientation == Qt::Horizontal ? column : row, *orientation);
         else
-            node = new CellNode(view(), view()->model()->index(row, column, view()->rootIndex()));
+            node = new CellNode(view(), modelIndex(row, column));
         _items[key] = QAccessible::registerAccessibleInterface(node);
         return node;
     }
@@ -341,12 +357,12 @@ public:
             }
         }
         const QModelIndex index = view()->indexAt(view()->viewport()->mapFromGlobal(global));
-        return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
+        return index.isValid() ? cellAt(index.row(), columnOf(index)) : nullptr;
     }
     QAccessibleInterface *focusChild() const override
     {
         const QModelIndex current = view()->currentIndex();
-        return current.isValid() ? cellAt(current.row(), current.column()) : nullptr;
+        return current.isValid() ? cellAt(current.row(), columnOf(current)) : nullptr;
     }
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -366,7 +382,9 @@ public:
     }
     int columnCount() const override
     {
-        return view()->model() ? view()->model()->columnCount(view()->rootIndex()) : 0;
+        if (!view()->model())
+            return 0;
+        return isList(view()) ? 1 : view()->model()->columnCount(view()->rootIndex());
     }
     int rowCount() const override
     {
@@ -385,7 +403,7 @@ public:
     {
         QList<QAccessibleInterface *> cells;
         for (const QModelIndex &index : selectedIndexes())
-            cells << cellAt(index.row(), index.column());
+            cells << cellAt(index.row(), columnOf(index));
         return cells;
     }
     int selectedColumnCount() const override { return int(selectedColumns().size()); }
@@ -405,7 +423,15 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent *) override { dropItems(); }
 
 private:
-    QTableView *view() const { return static_cast<QTableView *>(widget()); }
+    QAbstractItemView *view() const { return static_cast<QAbstractItemView *>(widget()); }
+
+    // The model's index of a cell, and the cell's column of an index: a list shows one column of its model.
+    QModelIndex modelIndex(int row, int column) const
+    {
+        const auto *list = qobject_cast<const QListView *>(view());
+        return view()->model()->index(row, list ? list->modelColumn() : column, view()->rootIndex());
+    }
+    int columnOf(const QModelIndex &index) const { return isList(view()) ? 0 : index.column(); }
     int headerRowSize() const { return shownHeader(view(), Qt::Horizontal) ? 1 : 0; }
     int headerColumnSize() const { return shownHeader(view(), Qt::Vertical) ? 1 : 0; }
     int gridWidth() const { return columnCount() + headerColumnSize(); }
@@ -435,7 +461,7 @@ private:
         if (!selection || view()->selectionMode() == QAbstractItemView::NoSelection)
             return false;
         const bool row = lines == QItemSelectionModel::Rows;
-        const QModelIndex index = view()->model()->index(row ? line : 0, row ? 0 : line, view()->rootIndex());
+        const QModelIndex index = modelIndex(row ? line : 0, row ? 0 : line);
         if (!index.isValid())
             return false;
         QItemSelectionModel::SelectionFlags how =
@@ -500,11 +526,12 @@ QList<QAccessibleInterface *> CellNode::headerCell(int section, Qt::Orientation 
 }
 
 // Asked with each class name of an object from the most derived up, the last installed factory first: a
-// table view of any class gets this node before Qt's own is made.
+// table or list view of any class gets this node before Qt's own is made.
 QAccessibleInterface *tableViewFactory(const QString &, QObject *object)
 {
-    auto *view = qobject_cast<QTableView *>(object);
-    return view ? new TableNode(view) : nullptr;
+    if (qobject_cast<QTableView *>(object) || qobject_cast<QListView *>(object))
+        return new TableNode(static_cast<QAbstractItemView *>(object));
+    return nullptr;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -78,9 +79,9 @@ TimePickerDialog::TimePickerDialog(QTime initial, QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancel = DialogParts::outlinedButton(card, QStringLiteral("Cancel"), AppTheme::lightGrey,
+    auto *cancel = DialogParts::outlinedButton(card, trKey(QStringLiteral("cancel")), AppTheme::lightGrey,
                                                AppTheme::black, QStringLiteral("timePickerCancel"));
-    auto *ok = DialogParts::filledButton(card, QStringLiteral("OK"), AppTheme::primary,
+    auto *ok = DialogParts::filledButton(card, trKey(QStringLiteral("ok")), AppTheme::primary,
                                          QStringLiteral("timePickerOk"));
     buttons->addWidget(cancel);
     buttons->addWidget(ok);

@@ -40,6 +40,15 @@ QPushButton *addButton(const QString &text, const QString &objectName)
     return button;
 }
 
+// A screen reader reads an add button by what it adds ("Add Paneer Tikka, Half"), not by its price.
+void nameWhatItAdds(QPushButton *button, const QString &dish, const QString &variant = {})
+{
+    QString what = trKey(QStringLiteral("add")) + u' ' + dish;
+    if (!variant.isEmpty())
+        what += QStringLiteral(", ") + variant;
+    button->setAccessibleName(what);
+}
+
 QString quoted(const QString &text)
 {
     return u'"' + text + u'"';
@@ -92,9 +101,11 @@ MenuSearchDialog::MenuSearchDialog(InvoiceFormState &form, QWidget *parent) : QW
     _search->setAccessibleName(QStringLiteral("Search menu items"));
     _search->setPlaceholderText(QStringLiteral("Search menu items (e.g. Rajma, Paneer, Naan)..."));
     _search->addAction(AppIcons::icon(AppIcon::search, AppTheme::grey), QLineEdit::LeadingPosition);
-    QAction *clear =
-        _search->addAction(AppIcons::icon(AppIcon::close, AppTheme::grey), QLineEdit::TrailingPosition);
+    // Its button is read by the action's text: it clears the search, it closes nothing.
+    auto *clear =
+        new QAction(AppIcons::icon(AppIcon::close, AppTheme::grey), trKey(QStringLiteral("clear")), _search);
     clear->setObjectName(QStringLiteral("clearMenuSearch"));
+    _search->addAction(clear, QLineEdit::TrailingPosition);
     connect(clear, &QAction::triggered, this, &MenuSearchDialog::clearSearch);
     connect(_search, &QLineEdit::textChanged, &_form, &InvoiceFormState::filterMenu);
     _search->installEventFilter(this);
@@ -222,7 +233,8 @@ QWidget *MenuSearchDialog::menuRow(const MenuItem &item)
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(Spacing::s1, Spacing::s2, Spacing::s1, Spacing::s2);
     auto *texts = new QVBoxLayout;
-    auto *name = new QLabel(CustomStringCase::capitalizeFirstLetter(item.name.value_or(QString())), row);
+    const QString dish = CustomStringCase::capitalizeFirstLetter(item.name.value_or(QString()));
+    auto *name = new QLabel(dish, row);
     name->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     texts->addWidget(name);
     if (item.categoryId && item.categoryId->name) {
@@ -237,6 +249,7 @@ QWidget *MenuSearchDialog::menuRow(const MenuItem &item)
         const std::optional<double> price = singleVariantPrice(item);
         auto *add = addButton(QStringLiteral("+ Add (₹") + NumberText::plain(price.value_or(0)) + u')',
                               QStringLiteral("addMenuItem"));
+        nameWhatItAdds(add, dish);
         connect(add, &QPushButton::clicked, this,
                 [this, item, label = singleVariantLabel(item), price] { addAndClose(item, label, price); });
         layout->addWidget(add);
@@ -250,6 +263,7 @@ QWidget *MenuSearchDialog::menuRow(const MenuItem &item)
                                          NumberText::plain(price.value_or(0)),
                                      row);
         chip->setObjectName(QStringLiteral("addVariant"));
+        nameWhatItAdds(chip, dish, label);
         StyleRole::set(chip, Style::Role::outline);
         StyleRole::setTone(chip, Style::Tone::primary);
         connect(chip, &QPushButton::clicked, this,

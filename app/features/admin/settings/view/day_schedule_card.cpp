@@ -98,7 +98,7 @@ DayScheduleCard::DayScheduleCard(AdminProfileController &controller, int index, 
     StyleRole::set(dot, Style::Role::dot);
     StyleRole::setTone(dot, stateTone);
     state->addWidget(dot);
-    auto *stateText = new QLabel(trKey(_open ? QStringLiteral("Open") : QStringLiteral("Closed")), this);
+    auto *stateText = new QLabel(trKey(_open ? QStringLiteral("open") : QStringLiteral("closed")), this);
     stateText->setObjectName(QStringLiteral("dayState"));
     stateText->setFont(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
     StyleRole::setTone(stateText, stateTone);
@@ -137,7 +137,7 @@ Style::Tone DayScheduleCard::tone() const
 QWidget *DayScheduleCard::timeField(AdminProfileController &controller, int index, const QString &time,
                                     bool opening)
 {
-    const QString caption = trKey(opening ? QStringLiteral("Opening Time") : QStringLiteral("Closing Time"));
+    const QString caption = trKey(opening ? QStringLiteral("openingTime") : QStringLiteral("closingTime"));
     auto *field = new QPushButton(this);
     field->setObjectName((opening ? QStringLiteral("openTime") : QStringLiteral("closeTime")) +
                          QString::number(index));

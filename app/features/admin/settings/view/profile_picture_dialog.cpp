@@ -74,7 +74,7 @@ ProfilePictureDialog::ProfilePictureDialog(AdminProfileController &profile, QWid
     layout->addWidget(_picker);
     layout->addStretch(1);
 
-    auto *save = new QPushButton(QStringLiteral("Save Logo"));
+    auto *save = new QPushButton(trKey(QStringLiteral("saveLogo")));
     save->setObjectName(QStringLiteral("saveLogo"));
     save->setAccessibleName(save->text());
     save->setFixedHeight(48);

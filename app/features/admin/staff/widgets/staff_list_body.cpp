@@ -145,8 +145,8 @@ void StaffListBody::confirmDelete(WaiterManagementController *controller, const 
     options.title = QStringLiteral("Delete Staff Account");
     options.message = QStringLiteral("Are you sure you want to delete account for \"%1\" (%2)?")
                           .arg(waiter.displayName(), waiter.mobile);
-    options.confirmText = QStringLiteral("Delete");
-    options.cancelText = QStringLiteral("Cancel");
+    options.confirmText = trKey(QStringLiteral("delete"));
+    options.cancelText = trKey(QStringLiteral("cancel"));
     options.onConfirm = [held, id] {
         if (held)
             GuardedZone::spawn(
