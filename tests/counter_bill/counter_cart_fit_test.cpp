@@ -102,7 +102,7 @@ TEST_F(CounterCartFit, ALongBillFitsTheWindowAndItsLinesScrollInsideTheColumn)
       "milestones":[{"afterOrders":5,"rewardType":"amount","value":100}],
       "availableRewards":[{"rewardId":"r1","title":"50 off","rewardType":"amount","value":50},
         {"rewardId":"r2","title":"Free Lassi","rewardType":"free_item","itemName":"Lassi"}]})"));
-    bill->setPosLoyaltyProgress(progress);
+    bill->bill().setPosLoyaltyProgress(progress);
     bill->togglePosReward(progress.availableRewards.first());
     bill->setExtraChargeEnabled(true);
     settle();
