@@ -25,6 +25,30 @@ public:
     QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QSize(); }
 };
 
+// The stack of pages, measured by the shown page alone. Qt's stacked layout asks for the largest minimum of
+// all its pages, hidden ones included: a page below, laid out for a wide window and not resized while
+// hidden, would hold the window's pages at its width after the window narrows. A page shown again gets the
+// host's size and lays itself out for it then.
+class PageStack : public QStackedLayout
+{
+public:
+    explicit PageStack(QWidget *host) : QStackedLayout(host)
+    {
+        connect(this, &QStackedLayout::currentChanged, this, &QLayout::invalidate);
+    }
+
+    QSize sizeHint() const override { return shownItem() ? shownItem()->sizeHint() : QSize(0, 0); }
+    QSize minimumSize() const override { return shownItem() ? shownItem()->minimumSize() : QSize(0, 0); }
+    bool hasHeightForWidth() const override { return shownItem() && shownItem()->hasHeightForWidth(); }
+    int heightForWidth(int width) const override
+    {
+        return hasHeightForWidth() ? shownItem()->heightForWidth(width) : -1;
+    }
+
+private:
+    QLayoutItem *shownItem() const { return currentIndex() < 0 ? nullptr : itemAt(currentIndex()); }
+};
+
 } // namespace
 
 Navigator &Navigator::instance()
@@ -61,7 +85,7 @@ void Navigator::setRoot(QWidget *root)
     scroll->setFocusPolicy(Qt::NoFocus);
     _pageHost = new QWidget;
     _pageHost->setObjectName(QStringLiteral("pageHost"));
-    auto *stack = new QStackedLayout(_pageHost);
+    auto *stack = new PageStack(_pageHost);
     stack->setContentsMargins(0, 0, 0, 0);
     scroll->setWidget(_pageHost);
     // Only the pages show: the area paints nothing of its own (the style sheet's bare scroll area).

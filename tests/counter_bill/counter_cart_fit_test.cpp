@@ -1,6 +1,6 @@
 // How the cart column shares its height and width: the footer's discount and mobile fields show their
 // whole label while empty, at the desktop and the narrow width, and at 1280 x 800 the cart keeps room for
-// six lines above the summary with two charges on the bill.
+// six lines above the summary with two charges on the bill; a longer bill never makes the window scroll.
 
 #include "counter_screens_fixture.h"
 
@@ -84,6 +84,47 @@ TEST_F(CounterCartFit, SixCartLinesFitAboveTheSummaryAt1280By800)
         if (viewport->rect().contains(QRect(row->mapTo(viewport, QPoint()), row->size())))
             ++whole;
     EXPECT_GE(whole, 6) << "lines wholly in view above the summary";
+}
+
+// A long bill at 1280 x 800 (the loyalty panel with a reward applied, two charges and the extra-charge row)
+// fits the window: the frame never scrolls, the footer's buttons stay in view and the cart's lines scroll
+// inside their column, a few of them in view.
+TEST_F(CounterCartFit, ALongBillFitsTheWindowAndItsLinesScrollInsideTheColumn)
+{
+    openMenu(1280);
+    bill->addCustomCharge(charge("Service Charge", "percentage", 5, true));
+    bill->addCustomCharge(charge("GST", "percentage", 5, true));
+    for (int i = 0; i < 8; ++i)
+        bill->addCustomItem(QStringLiteral("Dal %1").arg(i), 1, QStringLiteral("Half"), 100 + i);
+    const LoyaltyProgress progress = LoyaltyProgress::fromJson(Json::parse(R"({"mobile":"9800000001",
+      "customerName":"Asha","isEnabled":true,"ordersToNext":2,"ordersInCycle":3,
+      "nextMilestone":{"afterOrders":5,"rewardType":"amount","value":100},
+      "milestones":[{"afterOrders":5,"rewardType":"amount","value":100}],
+      "availableRewards":[{"rewardId":"r1","title":"50 off","rewardType":"amount","value":50},
+        {"rewardId":"r2","title":"Free Lassi","rewardType":"free_item","itemName":"Lassi"}]})"));
+    bill->bill().setPosLoyaltyProgress(progress);
+    bill->togglePosReward(progress.availableRewards.first());
+    bill->setExtraChargeEnabled(true);
+    settle();
+
+    QWidget *root = Navigator::instance().root();
+    auto *frame = root->findChild<QScrollArea *>(QStringLiteral("pageScroll"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->verticalScrollBar()->maximum(), 0) << "the window never scrolls as a whole";
+    EXPECT_EQ(frame->widget()->height(), frame->viewport()->height());
+    for (const char *name : {"printBillButton", "billTotal", "extraChargeEditor", "posLoyaltyPanel"}) {
+        const QWidget *shownPart = shownNamed<QWidget>(QString::fromLatin1(name));
+        ASSERT_NE(shownPart, nullptr) << name;
+        EXPECT_TRUE(root->rect().contains(QRect(shownPart->mapTo(root, QPoint()), shownPart->size())))
+            << name << " lies out of the window";
+    }
+    const auto *lines = shownNamed<QWidget>(QStringLiteral("desktopCartList"))->findChild<QScrollArea *>();
+    int whole = 0;
+    for (const CartLineRow *row : shown<CartLineRow>())
+        if (lines->viewport()->rect().contains(QRect(row->mapTo(lines->viewport(), QPoint()), row->size())))
+            ++whole;
+    EXPECT_GE(whole, 3) << "lines wholly in view";
+    EXPECT_GT(lines->verticalScrollBar()->maximum(), 0) << "the lines scroll inside their column";
 }
 
 } // namespace

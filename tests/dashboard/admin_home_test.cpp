@@ -19,6 +19,8 @@
 #include <QAccessible>
 #include <QImage>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using WidgetTest::named;
 
@@ -154,6 +156,28 @@ TEST_F(AdminHomeTest, AStatusCardOpensTheBoardFilteredAndReloadedAboveTheHome)
     ASSERT_EQ(loads.size(), 1);
     EXPECT_EQ(loads[0].query.queryItemValue("status"), "ready");
     EXPECT_EQ(loads[0].query.queryItemValue("search"), "dosa");
+}
+
+// The home stays below the board, laid out for the wide window it was last shown on: the board still fits
+// the window once it narrows, and the home fits it when it shows again.
+TEST_F(AdminHomeTest, TheHomeBelowTheBoardNeverHoldsItAtTheWideWidth)
+{
+    AdminDashboardScreen *home = openHome();
+    QTest::mouseClick(named<DashboardMetricCard>(home, "metricCard_Pending"), Qt::LeftButton);
+    ASSERT_EQ(Navigator::instance().currentRoute(), PageRoutes::orders);
+    QWidget *root = Navigator::instance().root();
+    auto *frame = root->findChild<QScrollArea *>(QStringLiteral("pageScroll"));
+    ASSERT_NE(frame, nullptr);
+    for (const int width : {600, 1280, 600}) {
+        SCOPED_TRACE(width);
+        root->resize(width, 800);
+        QTest::qWait(30);
+        EXPECT_EQ(frame->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(Navigator::instance().currentPage()->width(), width);
+    }
+    Navigator::instance().back();
+    QTest::qWait(30);
+    EXPECT_EQ(frame->horizontalScrollBar()->maximum(), 0) << "the home shown again fits the narrow window";
 }
 
 TEST_F(AdminHomeTest, AStatusCardRegistersTheBoardWhenNoneIs)

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -282,6 +284,35 @@ TEST_F(NavigatorTest, ADialogFitsTheWindowAndGetsItsSizeBackWhenTheWindowGrows)
     root->resize(1280, 720);
     QApplication::processEvents();
     EXPECT_EQ(fixed->size(), QSize(520, 400));
+}
+
+// The pages lie in the window's scroll area, measured by the shown page alone: a page below, laid out for a
+// wide window and not resized while hidden, never holds the shown page at its width or height.
+TEST_F(NavigatorTest, APageBelowNeverHoldsTheShownPageAtItsSize)
+{
+    nav().addRoute({QStringLiteral("/wide"),
+                    [] {
+                        auto *page = new QWidget;
+                        page->setMinimumSize(945, 900);
+                        return page;
+                    },
+                    {}});
+    nav().offAll(QStringLiteral("/wide"));
+    QWidget *top = nav().to(QStringLiteral("/a"));
+    auto *frame = root->findChild<QScrollArea *>(QStringLiteral("pageScroll"));
+    ASSERT_NE(frame, nullptr);
+    for (const QSize window : {QSize(1280, 720), QSize(600, 600), QSize(1280, 720), QSize(600, 600)}) {
+        SCOPED_TRACE(window.width());
+        root->resize(window);
+        QApplication::processEvents();
+        EXPECT_EQ(frame->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(frame->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(top->size(), window);
+    }
+    // Shown again, the page below is laid out for the window as it is now: its own minimum scrolls.
+    nav().back();
+    QApplication::processEvents();
+    EXPECT_EQ(frame->horizontalScrollBar()->maximum(), 945 - frame->viewport()->width());
 }
 
 TEST_F(NavigatorTest, SnackbarReplacesTheShownMessageAndFollowsTheWidth)

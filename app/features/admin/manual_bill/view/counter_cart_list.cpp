@@ -43,17 +43,45 @@ void CounterCartList::rebuild()
         _lines->addStretch(1);
 }
 
-DesktopCartListWidget::DesktopCartListWidget(CounterBill &bill, QWidget *parent) : QWidget(parent)
+int CounterCartList::heightOfFirstLines(int count) const
+{
+    int height = _lines->contentsMargins().top() + _lines->contentsMargins().bottom();
+    for (int i = 0; i < _lines->count() && count > 0; ++i) {
+        QWidget *line = _lines->itemAt(i)->widget();
+        if (!line)
+            continue;
+        height += line->sizeHint().height();
+        if (qobject_cast<CartLineRow *>(line))
+            --count;
+    }
+    return height;
+}
+
+DesktopCartListWidget::DesktopCartListWidget(CounterBill &bill, QWidget *parent)
+    : QWidget(parent), _lines(new CounterCartList(bill, false))
 {
     setObjectName(QStringLiteral("desktopCartList"));
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(new CounterCartList(bill, false));
+    scroll->setWidget(_lines);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(scroll);
+    // Connected after the list's own rebuild: the column measures the new lines.
+    connect(&bill, &CounterBill::cartItemsChanged, this, &QWidget::updateGeometry);
+}
+
+QSize DesktopCartListWidget::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+QSize DesktopCartListWidget::minimumSizeHint() const
+{
+    constexpr int kFewLines = 3;
+    return {QWidget::minimumSizeHint().width(), _lines->heightOfFirstLines(kFewLines)};
 }
 
 MobileCartListWidget::MobileCartListWidget(CounterBill &bill, QWidget *parent) : QWidget(parent)

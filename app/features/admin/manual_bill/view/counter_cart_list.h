@@ -15,6 +15,9 @@ class CounterCartList : public QWidget
 public:
     CounterCartList(CounterBill &bill, bool mobile, QWidget *parent = nullptr);
 
+    // The height the first `count` lines take (all of them when there are fewer).
+    int heightOfFirstLines(int count) const;
+
 private:
     void rebuild();
 
@@ -23,11 +26,19 @@ private:
     QVBoxLayout *_lines;
 };
 
+// Asks for room for its first few lines only: the bill below keeps its height while the list has that much,
+// the list takes whatever its column has left beyond it, and its lines scroll inside it.
 class DesktopCartListWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit DesktopCartListWidget(CounterBill &bill, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    CounterCartList *_lines;
 };
 
 class MobileCartListWidget : public QWidget

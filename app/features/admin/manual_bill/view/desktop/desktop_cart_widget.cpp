@@ -8,6 +8,7 @@
 #include "gen/assets.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/empty_state_widget.h"
+#include "gui/kit/fitted_scroll_area.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -41,13 +42,14 @@ DesktopCartWidget::DesktopCartWidget(CounterBill &bill, const CounterBillCommand
     title->setContentsMargins(Spacing::s3, 0, Spacing::s3, Spacing::hair);
     column->addWidget(title);
     column->addWidget(new DesktopCartListWidget(bill), 1);
-    // The bill summary and the footer with the inputs, total and actions.
+    // The bill summary and the footer with the inputs, total and actions. On a window too short for the
+    // lines' first few, the summary and the footer, the summary scrolls: the footer stays whole in view.
     auto *summary = new QWidget;
     summary->setObjectName(QStringLiteral("counterDesktopBillSummarySlot"));
     auto *summaryColumn = new QVBoxLayout(summary);
     summaryColumn->setContentsMargins(0, 0, 0, 0);
     summaryColumn->setSpacing(0);
-    summaryColumn->addWidget(new DesktopBillSummaryWidget(bill, commands));
+    summaryColumn->addWidget(new FittedScrollArea(new DesktopBillSummaryWidget(bill, commands)));
     summaryColumn->addWidget(new DesktopBottomActionsWidget(bill, commands));
     column->addWidget(summary);
     _stack->addWidget(filled);
