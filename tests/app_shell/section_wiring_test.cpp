@@ -37,6 +37,8 @@ protected:
         for (const QString &route : {PageRoutes::manualBilling, PageRoutes::orders, PageRoutes::settings})
             Navigator::instance().addRoute({route, [] { return new QWidget; }, {}});
 
+        // A counter bill with lines is left once the question is answered yes.
+        feedback = &RecordingUserFeedback::install();
         bill = Get::put(new ManualBillController);
         CartMenuItem line;
         line.quantity = 2;
@@ -53,6 +55,7 @@ protected:
     }
 
     QObject _context;
+    RecordingUserFeedback *feedback = nullptr;
     ManualBillController *bill = nullptr;
     AdminOrderController *board = nullptr;
 };
@@ -63,7 +66,6 @@ protected:
 // afresh, also from POS itself.
 TEST_F(SectionWiring, PosEmptiesTheCounterBillEvenWhenActive)
 {
-    RecordingUserFeedback &feedback = RecordingUserFeedback::install();
     AdminBottomNavBar bar;
     for (int tap = 0; tap < 2; ++tap) {
         CartMenuItem line;
@@ -71,7 +73,7 @@ TEST_F(SectionWiring, PosEmptiesTheCounterBillEvenWhenActive)
         bill->setCartItems({line});
         bar.tapPos();
         QCoreApplication::processEvents();
-        EXPECT_EQ(feedback.questions.size(), tap + 1);
+        EXPECT_EQ(feedback->questions.size(), tap + 1);
         EXPECT_TRUE(bill->cartItems().isEmpty()) << "tap " << tap;
         EXPECT_EQ(bill->charges().size(), 1);
         EXPECT_EQ(SessionState::instance().selectedScreen(), HomeScreenType::pos);
