@@ -355,7 +355,7 @@ TEST_F(CreateInvoicePage, MenuSearchAddsOneMoreToTheLineOfTheSameDishAndOffersAC
     click(visibleChild<QPushButton>(page, "addItemToInvoice"));
     QWidget *dialog = Navigator::instance().topDialog()->content();
     EXPECT_EQ(visibleChild<QPushButton>(visibleChild<QWidget>(dialog, "menuRow_m2"), "addMenuItem")->text(),
-              QStringLiteral("+ Add (₹0.0)"));
+              QStringLiteral("+ Add (₹0.00)"));
     QTest::keyClicks(visibleChild<QLineEdit>(dialog, "menuSearchField"), "masala chai");
     EXPECT_EQ(labelText(dialog, "menuNoMatchText"), QStringLiteral("No menu items matching \"masala chai\""));
     click(visibleChild<QPushButton>(dialog, "addAsCustomItem"));

@@ -1,6 +1,6 @@
 #include "features/admin/invoice/view/menu_search_dialog.h"
 
-#include "core/utils/number_text.h"
+#include "core/models/money_text.h"
 #include "core/utils/string_extensions.h"
 #include "features/admin/invoice/controller/invoice_form_state.h"
 #include "features/admin/invoice/view/custom_item_dialog.h"
@@ -247,7 +247,7 @@ QWidget *MenuSearchDialog::menuRow(const MenuItem &item)
 
     if (item.variants.size() < 2) {
         const std::optional<double> price = singleVariantPrice(item);
-        auto *add = addButton(QStringLiteral("+ Add (₹") + NumberText::plain(price.value_or(0)) + u')',
+        auto *add = addButton(QStringLiteral("+ Add (") + MoneyText::rupees(price.value_or(0)) + u')',
                               QStringLiteral("addMenuItem"));
         nameWhatItAdds(add, dish);
         connect(add, &QPushButton::clicked, this,
@@ -259,9 +259,8 @@ QWidget *MenuSearchDialog::menuRow(const MenuItem &item)
     for (const MenuVariants &variant : item.variants) {
         const QString label = variantLabel(variant);
         const std::optional<double> price = variant.price;
-        auto *chip = new QPushButton(QStringLiteral("+ ") + label + QStringLiteral(" - ₹") +
-                                         NumberText::plain(price.value_or(0)),
-                                     row);
+        auto *chip = new QPushButton(
+            QStringLiteral("+ ") + label + QStringLiteral(" - ") + MoneyText::rupees(price.value_or(0)), row);
         chip->setObjectName(QStringLiteral("addVariant"));
         nameWhatItAdds(chip, dish, label);
         StyleRole::set(chip, Style::Role::outline);
