@@ -122,7 +122,7 @@ protected:
         OrderSyncChipTest::SetUp();
         goOffline(); // the board's own sync controller sends nothing either
         board->clearAllFilters(/*fetch=*/false);
-        table = std::make_unique<OrderTableDesktop>(board);
+        table = std::make_unique<OrderTableDesktop>(board, nullptr, registered);
         table->resize(1400, 700);
         table->show();
     }

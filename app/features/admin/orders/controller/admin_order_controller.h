@@ -209,6 +209,9 @@ public:
     void _applyLocalStatus(const QString &orderId, OrderStatus status);
     QCoro::Task<> _enqueueStatusUpdate(QString orderId, OrderStatus status);
 
+    // The outbox whose states the rows' sync chips show: the one handed in, else the registered one.
+    SyncController *sync() const;
+
 Q_SIGNALS:
     void selectedOrderChanged();
     void orderCountsChanged();
@@ -225,7 +228,6 @@ Q_SIGNALS:
     void orderStatusAppliedLocally(const QString &orderId, OrderStatus status);
 
 private:
-    SyncController *sync() const;
     void setSyncStatus(SyncStatus status);
     std::optional<QString> statusText() const;
     bool kitchenFilterOn() const;

@@ -208,7 +208,7 @@ void OrderSyncChip::showActions(const QString &orderId, const std::optional<QStr
     Navigator::instance().openDialog(actionsDialog(orderId, orderNumber));
 }
 
-OrderSyncStates::OrderSyncStates(QObject *parent) : QObject(parent), _sync(Get::maybeFind<SyncController>())
+OrderSyncStates::OrderSyncStates(SyncController *sync, QObject *parent) : QObject(parent), _sync(sync)
 {
     if (_sync)
         _watch = _sync->bindableOutboxStatusByClient().addNotifier([this] { Q_EMIT changed(); });

@@ -51,13 +51,13 @@ private:
     QPropertyNotifier _watch;
 };
 
-// The chip states of every order of a list, from the registered sync controller's outbox states; `changed`
-// whenever those change.
+// The chip states of every order of a list, from the given sync controller's outbox states (none without
+// one); `changed` whenever those change.
 class OrderSyncStates : public QObject
 {
     Q_OBJECT
 public:
-    explicit OrderSyncStates(QObject *parent = nullptr);
+    explicit OrderSyncStates(SyncController *sync, QObject *parent = nullptr);
 
     OrderSyncChip::State stateOf(const std::optional<QString> &orderId,
                                  const std::optional<QString> &orderNumber) const;

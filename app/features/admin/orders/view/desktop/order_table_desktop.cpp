@@ -23,8 +23,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *parent)
-    : QWidget(parent), _board(board), _model(new OrderTableModel(board->ordersModel(), this)),
+OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *parent, SyncController *outbox)
+    : QWidget(parent), _board(board),
+      _model(new OrderTableModel(board->ordersModel(), outbox ? outbox : board->sync(), this)),
       _view(new QTableView)
 {
     // The status editor and its list open over the table's cells; screen readers reach them through this.

@@ -11,12 +11,15 @@ class AdminOrderController;
 class OrderNumberDelegate;
 class OrderTableModel;
 class QTableView;
+class SyncController;
 
 class OrderTableDesktop : public QWidget
 {
     Q_OBJECT
 public:
-    explicit OrderTableDesktop(AdminOrderController *board, QWidget *parent = nullptr);
+    // The rows' sync chips follow `outbox`, the board's own outbox when none is given.
+    explicit OrderTableDesktop(AdminOrderController *board, QWidget *parent = nullptr,
+                               SyncController *outbox = nullptr);
 
     QTableView *view() const { return _view; }
     OrderTableModel *model() const { return _model; }

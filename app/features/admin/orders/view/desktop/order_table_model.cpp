@@ -29,8 +29,8 @@ QString header(int column)
 
 } // namespace
 
-OrderTableModel::OrderTableModel(OrderBoardModel *board, QObject *parent)
-    : QAbstractTableModel(parent), _board(board), _syncStates(new OrderSyncStates(this))
+OrderTableModel::OrderTableModel(OrderBoardModel *board, SyncController *sync, QObject *parent)
+    : QAbstractTableModel(parent), _board(board), _syncStates(new OrderSyncStates(sync, this))
 {
     connect(_syncStates, &OrderSyncStates::changed, this, &OrderTableModel::showSyncStates);
     connect(board, &QAbstractItemModel::modelReset, this, &OrderTableModel::regroup);

@@ -15,6 +15,7 @@
 
 class OrderBoardModel;
 class OrderSyncStates;
+class SyncController;
 
 class OrderTableModel : public QAbstractTableModel
 {
@@ -30,7 +31,9 @@ public:
         SyncStateRole,                // the sync chip of a provisional order (OrderSyncChip::State as an int)
     };
 
-    explicit OrderTableModel(OrderBoardModel *board, QObject *parent = nullptr);
+    // `sync` gives the rows' sync chips; without one no row has a chip.
+    explicit OrderTableModel(OrderBoardModel *board, SyncController *sync = nullptr,
+                             QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
