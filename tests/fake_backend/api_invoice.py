@@ -1,16 +1,15 @@
-"""The loyalty reward applied to an order before it is invoiced (the invoice itself is made in api_orders):
-GET /api/loyalty/order/{id}, POST and DELETE /api/loyalty/order/{id}/reward.
+"""The loyalty reward applied to an order before it is invoiced (the invoice itself is made in api_orders, which
+takes the reward off its total): GET /api/loyalty/order/{id}, POST and DELETE /api/loyalty/order/{id}/reward.
 """
 
 from aiohttp import web
 
 from api_auth import require_token
 from api_counter import LOYALTY_CUSTOMER, LOYALTY_MOBILE
+from loyalty_rewards import held_reward
 
 
 def routes(state):
-    applied = {}  # order key -> the reward applied to it
-
     def find(order_id):
         return next((o for o in state.orders if o["_id"] == order_id or o.get("parentOrderId") == order_id), None)
 
@@ -18,8 +17,10 @@ def routes(state):
         order = find(key)
         mobile = ((order or {}).get("user") or {}).get("mobile")
         data = {"orderId": key}
-        if key in applied:
-            data["applied"] = applied[key]
+        reward = state.order_rewards.get(key)
+        if reward:
+            data["applied"] = {"rewardId": reward["rewardId"], "title": reward["title"],
+                               "rewardType": reward["rewardType"], "discount": reward["value"]}
         if mobile == LOYALTY_MOBILE:
             data["customer"] = dict(LOYALTY_CUSTOMER, name=LOYALTY_CUSTOMER["customerName"],
                                     maskedMobile=mobile[:2] + "*****" + mobile[-3:])
@@ -33,17 +34,16 @@ def routes(state):
         require_token(state, request)
         key = request.match_info["order_id"]
         reward_id = (await request.json()).get("rewardId")
-        reward = next((r for r in LOYALTY_CUSTOMER["availableRewards"] if r["rewardId"] == reward_id), None)
+        reward = held_reward(LOYALTY_CUSTOMER, reward_id)
         if reward is None:
             return web.json_response({"success": False, "message": "Reward not found"}, status=404)
-        applied[key] = {"rewardId": reward_id, "title": reward["title"], "rewardType": reward["rewardType"],
-                        "discount": reward["value"]}
+        state.order_rewards[key] = reward
         return web.json_response(loyalty_of(key))
 
     async def remove_reward(request):
         require_token(state, request)
         key = request.match_info["order_id"]
-        applied.pop(key, None)
+        state.order_rewards.pop(key, None)
         return web.json_response(loyalty_of(key))
 
     return [

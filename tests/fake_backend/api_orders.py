@@ -13,6 +13,7 @@ from aiohttp import web
 
 import seed
 from api_auth import require_token
+from loyalty_rewards import discount_on
 
 STATUSES = ["pending", "preparing", "ready", "delivered", "cancelled", "completed"]
 
@@ -108,9 +109,10 @@ def charge_amount(charge, sub_total):
     return round(sub_total * value / 100 if charge.get("type") == "percentage" else value, 2)
 
 
-def invoice_of(orders, group_id, invoice_id, payment_method="cash", discount=0, lines=None):
+def invoice_of(orders, group_id, invoice_id, payment_method="cash", discount=0, lines=None, reward=None):
     """The invoice of an order group, built from its orders' charges and the given lines (as the invoice
-    request sends them), else its orders' lines."""
+    request sends them), else its orders' lines. The loyalty reward applied to the group before its invoice
+    comes off as a counter bill's does; without one, what the group's bill redeemed."""
     members = group_of(orders, group_id)
     root = next((o for o in members if o["_id"] == group_id), members[0])
     items = []
@@ -130,7 +132,7 @@ def invoice_of(orders, group_id, invoice_id, payment_method="cash", discount=0, 
     sub_total = sum(i["total"] for i in items)
     billed = root.get("charges") or {}
     applied = [dict(c, amount=charge_amount(c, sub_total)) for c in billed.get("appliedCharges") or []]
-    loyalty = float(billed.get("loyaltyDiscount") or 0)  # the reward the group's bill redeemed
+    loyalty = discount_on(reward, sub_total) if reward else float(billed.get("loyaltyDiscount") or 0)
     grand_total = round(max(sub_total + sum(c["amount"] for c in applied) - discount - loyalty, 0.0), 2)
     paid = root.get("payment") or {}  # a counter bill's payment carries no time of payment
     return {
@@ -289,7 +291,7 @@ def routes(state):
             paid_by = (order.get("payment") or {}).get("method") or "cash"
             invoice = invoice_of(state.orders, order["_id"], order["invoiceId"], paid_by,
                                  float((order.get("charges") or {}).get("discount") or 0),
-                                 state.invoice_lines.get(order["_id"]))
+                                 state.invoice_lines.get(order["_id"]), state.order_rewards.get(order["_id"]))
             invoice.update(state.invoice_changes.get(order["invoiceId"], {}))
             yield invoice
 
@@ -336,7 +338,7 @@ def routes(state):
         if lines is not None:
             state.invoice_lines[group_id] = lines
         invoice = invoice_of(state.orders, group_id, invoice_id, payment.get("method") or "cash",
-                             float(body.get("discount") or 0), lines)
+                             float(body.get("discount") or 0), lines, state.order_rewards.get(group_id))
         user = body.get("user") or {}
         state.invoice_changes[invoice_id] = {"user": {"name": user.get("name"), "mobile": user.get("mobile")}}
         invoice.update(state.invoice_changes[invoice_id])

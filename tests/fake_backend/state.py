@@ -35,6 +35,9 @@ class State:
         # invoice id -> fields laid over the invoice built from its orders: the customer it was created for and
         # the later edits (date, customer)
         self.invoice_changes = {}
+        # order group id -> the loyalty reward applied to it on the invoice form (api_invoice), taken off its
+        # invoice (api_orders)
+        self.order_rewards = {}
         self.socket_policy = None  # None, "drop" or "reject": how the socket server treats each connection
 
     def _signature(self, body):

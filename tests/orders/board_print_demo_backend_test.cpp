@@ -2,7 +2,8 @@
 // it (a percentage, a fixed charge and an extra charge), shows on the board at its table, and Print there
 // finds the invoice the bill made and prints it with the bill's own total, each time, never making another:
 // after its customer was edited too, and for a bill among many of the same walk-in customer. A loyalty
-// reward redeemed at the counter comes off the bill on the board and on its invoice.
+// reward redeemed at the counter comes off the bill on the board and on its invoice; one applied on the
+// invoice form comes off the invoice made there and its reprint.
 
 #include "support/board_fixture.h"
 
@@ -189,4 +190,46 @@ TEST_F(BoardPrintOnDemoBackend, ARewardRedeemedAtTheCounterComesOffTheBillOnTheB
     ASSERT_TRUE(printed.charges && printed.charges->grandTotal && printed.charges->loyaltyDiscount);
     EXPECT_DOUBLE_EQ(*printed.charges->loyaltyDiscount, 50.0);
     EXPECT_DOUBLE_EQ(*printed.charges->grandTotal, 504.0);
+}
+
+TEST_F(BoardPrintOnDemoBackend, ARewardAppliedOnTheInvoiceFormComesOffTheInvoiceAndItsReprint)
+{
+    // The loyalty customer's order at T1 (a Paneer Tikka and two Cold Coffees, 420, with a 5 % service charge
+    // and 5 % GST: 462), invoiced from the form with her "₹50 off" reward applied, or applied and taken back.
+    for (const bool keptOn : {true, false}) {
+        SCOPED_TRACE(keptOn ? "reward kept on" : "reward taken back");
+        ASSERT_TRUE(backend.post(QStringLiteral("/__control/reset"), Json::object()));
+        load();
+        std::optional<AdminOrder> asha;
+        for (const AdminOrder &order : board->orders())
+            if (order.user && order.user->mobile == QStringLiteral("9800000001"))
+                asha = order;
+        ASSERT_TRUE(asha) << "the loyalty customer's order is not listed";
+        billId = asha->id.value_or(QString());
+
+        AdminInvoiceController form(client.get());
+        form.setOrder(*asha);
+        form.initControllers();
+        await(form.applyLoyaltyReward(QStringLiteral("665f00000000000000000501")));
+        if (!keptOn)
+            await(form.removeLoyaltyReward());
+        ASSERT_DOUBLE_EQ(form.loyaltyDiscount(), keptOn ? 50.0 : 0.0);
+        form.setSelectedPaymentMethod(QStringLiteral("Cash"));
+        const double billed = keptOn ? 412.0 : 462.0;
+        await(form.handleCreateInvoice(false));
+        ASSERT_FALSE(form.createdInvoices().isEmpty()) << messages.join(u'\n').toStdString();
+        const auto created = form.createdInvoices().last().invoice;
+        ASSERT_TRUE(created && created->charges && created->charges->grandTotal);
+        EXPECT_DOUBLE_EQ(created->charges->loyaltyDiscount.value_or(0), form.loyaltyDiscount());
+        EXPECT_DOUBLE_EQ(*created->charges->grandTotal, billed);
+
+        // The board's Print reads the same invoice again, with the reward off it.
+        load();
+        printedInvoices.clear();
+        ASSERT_NO_FATAL_FAILURE(clickPrint());
+        ASSERT_EQ(printedInvoices.size(), 1) << messages.join(u'\n').toStdString();
+        ASSERT_TRUE(printedInvoices.first().charges && printedInvoices.first().charges->grandTotal);
+        EXPECT_DOUBLE_EQ(*printedInvoices.first().charges->grandTotal, billed);
+        EXPECT_DOUBLE_EQ(printedInvoices.first().charges->loyaltyDiscount.value_or(0), keptOn ? 50.0 : 0.0);
+    }
 }
