@@ -6,6 +6,7 @@
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_backdrop.h"
 #include "gui/theme/style_role.h"
+#include "platform/translator.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -142,7 +143,7 @@ CompactTextField::CompactTextField(Options options, QWidget *parent)
         row->addWidget(_options.suffixIcon);
     }
     _clear->setObjectName(QStringLiteral("compactFieldClear"));
-    _clear->setAccessibleName(QStringLiteral("Clear"));
+    _clear->setAccessibleName(trKey(QStringLiteral("clear")));
     _clear->setIcon(AppIcons::icon(AppIcon::close, AppTheme::grey));
     _clear->setIconSize(QSize(16, 16));
     _clear->setAutoRaise(true);

@@ -9,6 +9,7 @@
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,10 +73,10 @@ CustomItemDialog::CustomItemDialog(InvoiceFormState &form, const QString &sugges
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(trKey(QStringLiteral("cancel")), this);
     cancel->setObjectName(QStringLiteral("customItemCancel"));
     connect(cancel, &QPushButton::clicked, this, &CustomItemDialog::close);
-    auto *add = new QPushButton(QStringLiteral("Add Item"), this);
+    auto *add = new QPushButton(trKey(QStringLiteral("invAddItem")), this);
     add->setObjectName(QStringLiteral("customItemAdd"));
     StyleRole::set(add, Style::Role::primary);
     connect(add, &QPushButton::clicked, this, &CustomItemDialog::addItem);

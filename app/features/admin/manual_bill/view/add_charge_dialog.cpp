@@ -9,6 +9,7 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -54,12 +55,12 @@ AddChargeDialog::AddChargeDialog(CounterBill &bill, QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     QPushButton *cancel = CounterDialogFrame::textButton(
-        QStringLiteral("Cancel"), QStringLiteral("newChargeCancelButton"), AppTheme::grey);
+        trKey(QStringLiteral("cancel")), QStringLiteral("newChargeCancelButton"), AppTheme::grey);
     connect(cancel, &QPushButton::clicked, this,
             [this] { Navigator::instance().closeDialog(QVariant(), this); });
     buttons->addWidget(cancel);
     QPushButton *add = CounterDialogFrame::textButton(
-        QStringLiteral("Add Charge"), QStringLiteral("newChargeAddButton"), AppTheme::primary);
+        trKey(QStringLiteral("addCharge")), QStringLiteral("newChargeAddButton"), AppTheme::primary);
     connect(add, &QPushButton::clicked, this, &AddChargeDialog::add);
     buttons->addWidget(add);
     column->addLayout(buttons);

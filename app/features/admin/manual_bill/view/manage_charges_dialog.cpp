@@ -9,6 +9,7 @@
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -77,8 +78,8 @@ ManageChargesDialog::ManageChargesDialog(CounterBill &bill, std::function<void()
     auto *closing = new QHBoxLayout;
     closing->addStretch(1);
     for (const auto &[text, name] :
-         {std::pair{QStringLiteral("Cancel"), QStringLiteral("chargesCancelButton")},
-          std::pair{QStringLiteral("Done"), QStringLiteral("chargesDoneButton")}}) {
+         {std::pair{trKey(QStringLiteral("cancel")), QStringLiteral("chargesCancelButton")},
+          std::pair{trKey(QStringLiteral("done")), QStringLiteral("chargesDoneButton")}}) {
         QPushButton *button = CounterDialogFrame::textButton(text, name, AppTheme::primary);
         // Every edit is already in the bill: both buttons only close.
         connect(button, &QPushButton::clicked, this,

@@ -7,6 +7,7 @@
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 #include "services/network/http_transfer.h"
 
 #include <QFrame>
@@ -39,7 +40,7 @@ OrderExportProgressDialog::OrderExportProgressDialog(std::shared_ptr<HttpTransfe
     _received->setObjectName(QStringLiteral("orderExportReceived"));
     StyleRole::set(_received, Style::Role::caption);
     column->addWidget(_received);
-    auto *cancel = DialogParts::outlinedButton(card, QStringLiteral("Cancel"), AppTheme::lightGrey,
+    auto *cancel = DialogParts::outlinedButton(card, trKey(QStringLiteral("cancel")), AppTheme::lightGrey,
                                                AppTheme::black, QStringLiteral("orderExportCancel"));
     column->addWidget(cancel, 0, Qt::AlignRight);
     Navigator::markCancelButton(cancel); // Esc stops the download too
