@@ -207,6 +207,32 @@ TEST_F(GuestPaymentTest, PreviewAgreesWithTheAmountToPay)
     EXPECT_TRUE(card.isHidden());
 }
 
+// On a Hindi page the preview's title, table, subtotal and grand total read in Hindi; its badge, column
+// heads and footer are fixed texts and stay as written.
+TEST_F(GuestPaymentTest, PreviewSpeaksThePagesLanguageButItsFixedTexts)
+{
+    makePayment();
+    history->orders = QList<OrderHistory>{historyOrder(
+        R"({"_id":"a","orderNumber":"A12","status":"delivered",
+            "items":[{"name":"Dosa","quantity":2,"priceAtOrderTime":12.5}],
+            "charges":{"subTotal":25,"grandTotal":26.25,"appliedCharges":[{"name":"GST","amount":1.25}]}})")};
+    Translator::instance().setLocale(QStringLiteral("hi"), QStringLiteral("IN"));
+    PaymentInvoicePreviewCard card(payment->guestPayment());
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+    QStringList texts;
+    for (const QLabel *label : card.findChildren<QLabel *>())
+        texts << label->text();
+    for (const char *hindi : {"बिल पूर्वावलोकन", "भुगतान से पहले अपना बिल देख लें", "टेबल 42", "उप-योग", "कुल योग"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(hindi))) << hindi;
+    for (const char *english :
+         {"INVOICE PREVIEW", "Review your bill before payment", "Table 42", "Subtotal", "Grand Total"})
+        EXPECT_FALSE(texts.contains(QString::fromUtf8(english))) << english;
+    for (const char *fixed : {"DELIVERED", "ITEM", "QTY", "PRICE", "TOTAL", "Thank you for dining with us!"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(fixed))) << fixed;
+    EXPECT_EQ(WidgetTest::named<QLabel>(&card, QStringLiteral("previewGrandTotal"))->accessibleName(),
+              QStringLiteral("कुल योग ₹26.25"));
+}
+
 // With the note that the amount may be incomplete, wide and narrow, every line of the page keeps the height
 // it needs: the bill preview's rows and its Grand Total are not squeezed, the wrapped note reads whole.
 TEST_F(GuestPaymentTest, TheIncompleteAmountNoteSqueezesNoLine)

@@ -72,6 +72,45 @@ TEST_F(OrderHistoryTest, MessagesNameTheOrder)
               QStringLiteral("Order Cancelled | Your order #1042 has been cancelled by restaurant."));
 }
 
+// On a Hindi page every status pop-up reads in Hindi: its title, its message naming the order and its
+// button; a status of no pop-up of its own reads as an update.
+TEST_F(OrderHistoryTest, PopUpsSpeakThePagesLanguage)
+{
+    struct Case {
+        OrderStatus status;
+        const char *title;
+        const char *message;
+    };
+    const Case cases[] = {
+        {OrderStatus::pending, "ऑर्डर लंबित", "आपका ऑर्डर #1042 लंबित है।"},
+        {OrderStatus::preparing, "ऑर्डर तैयार हो रहा है", "आपका ऑर्डर #1042 तैयार किया जा रहा है।"},
+        {OrderStatus::ready, "ऑर्डर तैयार", "आपका ऑर्डर #1042 पिकअप के लिए तैयार है।"},
+        {OrderStatus::delivered, "ऑर्डर अपडेट", "आपका ऑर्डर #1042 अपडेट किया गया है।"},
+    };
+    QList<OrderHistoryController::StatusPopup> shown;
+    OrderHistoryController::Options options;
+    options.api = api.get();
+    options.showPopup = [&shown](OrderHistoryController::StatusPopup popup) -> QCoro::Task<void> {
+        shown << popup;
+        co_return;
+    };
+    history = Get::put(new OrderHistoryController(options), true);
+    Translator::instance().setLocale(QStringLiteral("hi"), QStringLiteral("IN"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(OrderStatusX::name(c.status).toStdString());
+        shown.clear();
+        OrderHistory order;
+        order.orderNumber = QStringLiteral("1042");
+        order.status = c.status;
+        history->handleOrderStatusDialog(order);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown.first().title, QString::fromUtf8(c.title));
+        EXPECT_EQ(shown.first().message, QString::fromUtf8(c.message));
+        EXPECT_EQ(shown.first().buttonText, QStringLiteral("ठीक है"));
+    }
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+}
+
 // A cancelled order's pop-up is shown once for good: a new run does not show it again.
 TEST_F(OrderHistoryTest, CancelledPopUpSurvivesARestart)
 {

@@ -2,11 +2,24 @@
 // table: each text the page translates shows in Hindi, and no text on the page is the English text of a
 // table entry that has a Hindi text, unless the page shows that text as written by design.
 
+#include "core/models/json_value.h"
 #include "core/models/response_model/auth/password_recovery_responses.h"
+#include "features/admin/analytics/widgets/sales_cards.h"
 #include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/auth/controller/auth_navigation.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/admin/dashboard/view/admin_dashboard_screen.h"
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/view/custom_item_dialog.h"
+#include "features/admin/invoice/view/invoice_paper_size_selector.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
+#include "features/admin/manual_bill/view/add_charge_dialog.h"
+#include "features/admin/manual_bill/view/custom_pos_item_dialog.h"
+#include "features/admin/manual_bill/view/manage_charges_dialog.h"
+#include "features/admin/orders/controller/order_details_data.h"
+#include "features/admin/orders/widgets/order_details_cards.h"
+#include "features/admin/orders/widgets/order_download_dialog.h"
+#include "features/admin/orders/widgets/order_export_progress_dialog.h"
 #include "features/admin/splash/splash_screen.h"
 #include "features/app_update/app_update_dialog.h"
 #include "features/tunzo_user/view/order_status_dialogs.h"
@@ -20,6 +33,8 @@
 #include "platform/navigator.h"
 #include "platform/translator.h"
 #include "services/network/http_client.h"
+#include "services/network/http_transfer.h"
+#include "session/session_state.h"
 #include "shell/app_routes.h"
 #include "shell/guest_wiring.h"
 #include "sync/sync_controller.h"
@@ -64,6 +79,21 @@ QStringList shownTexts(const QWidget *page)
         if (auto *edit = qobject_cast<const QLineEdit *>(w))
             add(edit->placeholderText());
         add(w->toolTip());
+    }
+    return texts;
+}
+
+// The texts of the visible buttons on `page`, and the names a screen reader reads them by.
+QStringList buttonTexts(const QWidget *page)
+{
+    QStringList texts;
+    for (const QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(page))
+            continue;
+        for (const QString &text : {button->text(), button->accessibleName()}) {
+            if (!text.trimmed().isEmpty())
+                texts << text.trimmed();
+        }
     }
     return texts;
 }
@@ -119,13 +149,14 @@ protected:
     }
 };
 
-TEST_P(HindiPagesTest, ShowsItsTranslatedTextsInHindi)
+// Builds the case's page and reads it with `read`: each text the page translates is there in Hindi, each
+// text it shows as written is there, and no other text is left in English.
+void expectReadInHindi(const PageCase &c, QStringList (*read)(const QWidget *))
 {
-    const PageCase &c = GetParam();
     QWidget *page = c.build();
     ASSERT_NE(page, nullptr);
     QApplication::processEvents();
-    const QStringList texts = shownTexts(page);
+    const QStringList texts = read(page);
     for (const QString &key : c.translatedKeys) {
         SCOPED_TRACE(key.toStdString());
         ASSERT_TRUE(hindiTexts().contains(key));
@@ -135,6 +166,11 @@ TEST_P(HindiPagesTest, ShowsItsTranslatedTextsInHindi)
         EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " is shown as written";
     EXPECT_EQ(leftInEnglish(texts, c.asWritten), QStringList())
         << "shown: " << texts.join(" | ").toStdString();
+}
+
+TEST_P(HindiPagesTest, ShowsItsTranslatedTextsInHindi)
+{
+    expectReadInHindi(GetParam(), shownTexts);
 }
 
 QWidget *openRoute(void (*open)())
@@ -253,6 +289,120 @@ const PageCase kPages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(WaveOne, HindiPagesTest, testing::ValuesIn(kPages),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A page of the staff side whose labels are read on a Hindi page: a card or a row of its own, shown alone.
+QWidget *shownAlone(QWidget *part)
+{
+    part->setParent(Navigator::instance().root());
+    part->show();
+    return part;
+}
+
+OrderDetailsData orderWithGst()
+{
+    OrderDetailsData shown;
+    shown.statusText = QStringLiteral("Pending");
+    shown.customerName = QStringLiteral("Asha");
+    shown.tableTitle = QStringLiteral("T2");
+    shown.paymentAmount = QStringLiteral("₹ 250.0");
+    shown.gstNumber = QStringLiteral("22AAAAA0000A1Z5");
+    return shown;
+}
+
+const PageCase kStaffParts[] = {
+    // The order's status word stays as the order names it.
+    {"OrderDetailsHeader",
+     [] { return shownAlone(OrderDetailsCards::headerCard(orderWithGst(), false, nullptr)); },
+     1280,
+     {"orderStatus", "paymentDetails", "gstNumberLabel", "pending"},
+     {"Pending"}},
+    {"InvoicePaperSizes",
+     [] { return shownAlone(new InvoicePaperSizeSelector(nullptr)); },
+     1280,
+     {"paperSizeLabel", "paperSizeOther"},
+     {}},
+    {"SalesSummaryCard",
+     [] { return shownAlone(new SalesTrendCard); },
+     1280,
+     {"salesSummary", "totalRevenue", "avgOrderValueShort"},
+     {}},
+    {"TopSellingCard",
+     [] { return shownAlone(new TopSellingCard); },
+     1280,
+     {"topSellingItems", "topSellingSubtitle"},
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(StaffParts, HindiPagesTest, testing::ValuesIn(kStaffParts),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The dialogs of the counter, the invoice form and the board, opened on a Hindi page: their buttons say
+// the table's Hindi words, and a screen reader reads them so.
+class HindiDialogButtonsTest : public HindiPagesTest
+{
+};
+
+TEST_P(HindiDialogButtonsTest, ItsButtonsSayTheirWordsInHindi)
+{
+    expectReadInHindi(GetParam(), buttonTexts);
+}
+
+// A counter bill that lives as long as the dialog it is opened with.
+QWidget *withBill(const std::function<void(CounterBill &)> &open)
+{
+    auto *bill = new CounterBill;
+    open(*bill);
+    QWidget *dialog = topDialog();
+    bill->setParent(dialog);
+    return dialog;
+}
+
+QWidget *onInvoiceForm(const std::function<void(AdminInvoiceController &)> &open)
+{
+    SessionState::instance().setCurrentRestaurant(
+        CommonRestaurant::fromJson(Json::parse(R"({"name":"spice hub"})")));
+    open(*Get::put(new AdminInvoiceController));
+    return topDialog();
+}
+
+const PageCase kDialogs[] = {
+    {"InvoiceCustomItem",
+     [] { return onInvoiceForm([](AdminInvoiceController &c) { CustomItemDialog::open(c.form(), {}); }); },
+     1280,
+     {"cancel", "invAddItem"},
+     {}},
+    {"BoardDownload",
+     [] {
+         OrderDownloadDialog::open(nullptr, true);
+         return topDialog();
+     },
+     1280,
+     {"cancel", "downloadExcel"},
+     {}},
+    {"BoardExportProgress",
+     [] { return openDialog(new OrderExportProgressDialog(std::make_shared<HttpTransfer>())); },
+     1280,
+     {"cancel"},
+     {}},
+    {"CounterAddCharge",
+     [] { return withBill([](CounterBill &bill) { showAddChargeDialog(bill); }); },
+     1280,
+     {"cancel", "addCharge"},
+     {}},
+    {"CounterManageCharges",
+     [] { return withBill([](CounterBill &bill) { showManageChargesDialog(bill, [] {}); }); },
+     1280,
+     {"cancel", "done"},
+     {}},
+    {"CounterCustomItem",
+     [] { return withBill([](CounterBill &bill) { showCustomPOSItemDialog(bill); }); },
+     1280,
+     {"cancel"},
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, HindiDialogButtonsTest, testing::ValuesIn(kDialogs),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -182,8 +182,8 @@ bool OrderHistoryController::handleOrderStatusDialog(const OrderHistory &order)
             popup.amount = order.charges->grandTotal;
     } else {
         popup.title = getTitle(order.status);
-        popup.message = QStringLiteral("Your order #") + number + u' ' + getMessage(order.status);
-        popup.buttonText = QStringLiteral("OK");
+        popup.message = getMessage(order.status, number);
+        popup.buttonText = trKey(QStringLiteral("ok"));
     }
     showPopup(std::move(popup));
     return true;
@@ -251,27 +251,28 @@ QString OrderHistoryController::getTitle(OrderStatus status)
 {
     switch (status) {
     case OrderStatus::pending:
-        return QStringLiteral("Order Pending");
+        return trKey(QStringLiteral("orderPending"));
     case OrderStatus::preparing:
-        return QStringLiteral("Order Preparing");
+        return trKey(QStringLiteral("orderPreparing"));
     case OrderStatus::ready:
-        return QStringLiteral("Order Ready");
+        return trKey(QStringLiteral("orderReady"));
     default:
-        return QStringLiteral("Order Update");
+        return trKey(QStringLiteral("orderUpdate"));
     }
 }
 
-QString OrderHistoryController::getMessage(OrderStatus status)
+QString OrderHistoryController::getMessage(OrderStatus status, const QString &orderNumber)
 {
+    const Translator::Params number{{QStringLiteral("number"), orderNumber}};
     switch (status) {
     case OrderStatus::pending:
-        return QStringLiteral("is being pending.");
+        return trParams(QStringLiteral("orderPendingMessage"), number);
     case OrderStatus::preparing:
-        return QStringLiteral("is being prepared.");
+        return trParams(QStringLiteral("orderPreparingMessage"), number);
     case OrderStatus::ready:
-        return QStringLiteral("is ready for pickup.");
+        return trParams(QStringLiteral("orderReadyMessage"), number);
     default:
-        return QStringLiteral("has been updated.");
+        return trParams(QStringLiteral("orderUpdatedMessage"), number);
     }
 }
 

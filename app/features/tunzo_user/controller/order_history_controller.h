@@ -88,7 +88,8 @@ public:
 
     static QString statusKey(const OrderHistory &order);
     static QString getTitle(OrderStatus status);
-    static QString getMessage(OrderStatus status);
+    // The pop-up's whole message, naming the order.
+    static QString getMessage(OrderStatus status, const QString &orderNumber);
     static AppIcon getIcon(OrderStatus status);
     static QColor getColor(OrderStatus status);
 

@@ -15,6 +15,7 @@
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
+#include "platform/translator.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -98,9 +99,9 @@ QWidget *PaymentInvoicePreviewCard::header()
     row->addWidget(icon);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(Spacing::hair);
-    titles->addWidget(cell(QStringLiteral("INVOICE PREVIEW"), bar, Qt::AlignLeft, AppTheme::textBody,
+    titles->addWidget(cell(trKey(QStringLiteral("billPreviewTitle")), bar, Qt::AlignLeft, AppTheme::textBody,
                            QFont::Bold, Style::Role::onPrimary));
-    QLabel *subtitle = cell(QStringLiteral("Review your bill before payment"), bar, Qt::AlignLeft,
+    QLabel *subtitle = cell(trKey(QStringLiteral("billPreviewSubtitle")), bar, Qt::AlignLeft,
                             AppTheme::textSmall, QFont::Normal, Style::Role::onDrawerMuted);
     subtitle->setObjectName(QStringLiteral("previewHeaderSubtitle"));
     titles->addWidget(subtitle);
@@ -131,8 +132,8 @@ QWidget *PaymentInvoicePreviewCard::restaurantBlock()
         column->addWidget(address);
     }
     if (!_preview.phone.isEmpty())
-        column->addWidget(cell(QStringLiteral("Phone: ") + _preview.phone, block, Qt::AlignLeft,
-                               AppTheme::textSmall, QFont::Normal, Style::Role::hint));
+        column->addWidget(cell(trKey(QStringLiteral("phone")) + QStringLiteral(": ") + _preview.phone, block,
+                               Qt::AlignLeft, AppTheme::textSmall, QFont::Normal, Style::Role::hint));
     return block;
 }
 
@@ -147,8 +148,9 @@ QWidget *PaymentInvoicePreviewCard::tableBox()
     row->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     auto *left = new QVBoxLayout;
     left->setSpacing(Spacing::hair);
-    left->addWidget(cell(_preview.tableNumber.isEmpty() ? QStringLiteral("Dine-In")
-                                                        : QStringLiteral("Table ") + _preview.tableNumber,
+    left->addWidget(cell(_preview.tableNumber.isEmpty()
+                             ? trKey(QStringLiteral("dineIn"))
+                             : trKey(QStringLiteral("table")) + u' ' + _preview.tableNumber,
                          box, Qt::AlignLeft, AppTheme::textBody, QFont::DemiBold));
     left->addWidget(cell(Helpers::writeDate(_preview.date, QStringLiteral("dd MMM yyyy, hh:mm a")), box,
                          Qt::AlignLeft, AppTheme::textSmall, QFont::Normal, Style::Role::hint));
@@ -221,20 +223,20 @@ QWidget *PaymentInvoicePreviewCard::totals()
         grid->addWidget(cell(rupees(amount), block, Qt::AlignRight, AppTheme::textBody), row, 1);
         ++row;
     };
-    addRow(QStringLiteral("Subtotal"), _preview.subtotal);
+    addRow(trKey(QStringLiteral("subTotal")), _preview.subtotal);
     for (const auto &[name, amount] : _preview.charges)
         addRow(name, amount);
     auto *rule = new QFrame(block);
     rule->setFrameShape(QFrame::HLine);
     StyleRole::set(rule, Style::Role::divider);
     grid->addWidget(rule, row++, 0, 1, 2);
-    grid->addWidget(
-        cell(QStringLiteral("Grand Total"), block, Qt::AlignLeft, AppTheme::textTitle, QFont::Bold), row, 0);
+    const QString grandTotal = trKey(QStringLiteral("grandTotal"));
+    grid->addWidget(cell(grandTotal, block, Qt::AlignLeft, AppTheme::textTitle, QFont::Bold), row, 0);
     QLabel *grand = cell(rupees(_preview.grandTotal), block, Qt::AlignRight, AppTheme::textHeading,
                          QFont::Bold, Style::Role::none);
     StyleRole::setTone(grand, Style::Tone::money);
     grand->setObjectName(QStringLiteral("previewGrandTotal"));
-    grand->setAccessibleName(QStringLiteral("Grand Total ") + grand->text());
+    grand->setAccessibleName(grandTotal + u' ' + grand->text());
     grid->addWidget(grand, row, 1);
     return block;
 }

@@ -70,7 +70,8 @@ SalesTrendCard::SalesTrendCard(QWidget *parent)
     column->addWidget(_failed);
     _revenue = addRow(column, QStringLiteral("salesTotalRevenue"), trKey(QStringLiteral("totalRevenue")));
     _orders = addRow(column, QStringLiteral("salesTotalOrders"), trKey(QStringLiteral("totalOrders")));
-    _average = addRow(column, QStringLiteral("salesAvgOrderValue"), QStringLiteral("Avg Order Value"));
+    _average =
+        addRow(column, QStringLiteral("salesAvgOrderValue"), trKey(QStringLiteral("avgOrderValueShort")));
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
     StyleRole::set(divider, Style::Role::divider);
@@ -146,7 +147,7 @@ TopSellingCard::TopSellingCard(QWidget *parent)
     column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
     column->setSpacing(Spacing::s2);
     column->addWidget(cardHeader(AppIcon::loyalty, trKey(QStringLiteral("topSellingItems")),
-                                 QStringLiteral("Best Performers")));
+                                 trKey(QStringLiteral("topSellingSubtitle"))));
     _failed = LoadFailedNote::make("topSellingLoadFailed");
     column->addWidget(_failed);
     auto *list = new QWidget;

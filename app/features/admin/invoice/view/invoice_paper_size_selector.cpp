@@ -5,6 +5,7 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
+#include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,7 +69,7 @@ InvoicePaperSizeSelector::InvoicePaperSizeSelector(QPointer<PrinterController> p
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(Spacing::s2);
-    row->addWidget(new QLabel(QStringLiteral("Paper size:"), this));
+    row->addWidget(new QLabel(trKey(QStringLiteral("paperSizeLabel")), this));
     for (double width : kStandardWidthsMm) {
         auto *chip = new SizeChip(
             [this, width] {
@@ -99,8 +100,9 @@ QString InvoicePaperSizeSelector::standardLabel(double widthMm)
 QString InvoicePaperSizeSelector::otherLabel(double widthMm)
 {
     if (isStandard(widthMm))
-        return QStringLiteral("Other");
-    return QStringLiteral("Other (") + QString::number(widthMm, 'f', 0) + QStringLiteral("mm)");
+        return trKey(QStringLiteral("paperSizeOther"));
+    return trKey(QStringLiteral("paperSizeOther")) + QStringLiteral(" (") + QString::number(widthMm, 'f', 0) +
+           QStringLiteral("mm)");
 }
 
 void InvoicePaperSizeSelector::refresh()

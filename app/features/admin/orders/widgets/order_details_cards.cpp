@@ -75,7 +75,7 @@ QWidget *statusCard(const OrderDetailsData &shown, QWidget *parent)
                                       : infoFrame("statusCard", kNeutral, parent);
     frame->layout()->addWidget(disc(AppIcon::check, shown.isCompleted ? green : Style::Tone::muted, frame));
     QVBoxLayout *column = texts(frame);
-    column->addWidget(text(QStringLiteral("Order Status"), AppTheme::textSmall, QFont::Normal,
+    column->addWidget(text(trKey(QStringLiteral("orderStatus")), AppTheme::textSmall, QFont::Normal,
                            Style::Tone::muted, "cardLabel", frame));
     column->addWidget(text(shown.statusText, AppTheme::textBody, QFont::Bold,
                            shown.isCompleted ? green : Style::Tone::none, "cardValue", frame));
@@ -103,7 +103,7 @@ QWidget *paymentCard(const OrderDetailsData &shown, QWidget *parent)
 {
     QFrame *frame = infoFrame("paymentCard", kNeutral, parent);
     QVBoxLayout *column = texts(frame);
-    column->addWidget(text(QStringLiteral("Payment Details"), AppTheme::textSmall, QFont::Normal,
+    column->addWidget(text(trKey(QStringLiteral("paymentDetails")), AppTheme::textSmall, QFont::Normal,
                            Style::Tone::muted, "cardLabel", frame));
     auto *row = new QHBoxLayout;
     row->addWidget(
@@ -122,7 +122,7 @@ QWidget *gstCard(const QString &gstNumber, QWidget *parent)
 {
     QFrame *frame = infoFrame("gstCard", kNeutral, parent);
     QVBoxLayout *column = texts(frame);
-    column->addWidget(text(QStringLiteral("Gst Number"), AppTheme::textSmall, QFont::Normal,
+    column->addWidget(text(trKey(QStringLiteral("gstNumberLabel")), AppTheme::textSmall, QFont::Normal,
                            Style::Tone::muted, "cardLabel", frame));
     column->addWidget(
         text(gstNumber, AppTheme::textBody, QFont::Bold, Style::Tone::none, "cardValue", frame));
