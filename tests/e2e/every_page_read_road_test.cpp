@@ -57,7 +57,7 @@ struct Page {
 const QList<Page> staffPages{
     {PageRoutes::adminDashboard, {"accountButton", "soundSettingsButton", "printerStatusBadge", "syncIcon"}},
     {PageRoutes::manualBilling, {}},
-    {PageRoutes::orders, {"statusDropdown", "statusFilter"}},
+    {PageRoutes::orders, {"statusDropdown", "statusFilter", "downloadButton"}},
     {PageRoutes::tables, {"addTableButton", "tableStatusChip", "tableEdit", "tableQr"}},
     {PageRoutes::adminMenu, {"menuEditButton", "menuAddButton"}},
     {PageRoutes::categories, {"addCategoriesButton"}},
