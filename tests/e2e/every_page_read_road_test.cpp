@@ -444,6 +444,8 @@ protected:
         ASSERT_NE(visit, nullptr);
         OrderHistory cancelled = OrderHistory::fromJson(Json::parse(
             R"({"_id":"o1","orderNumber":"A12","status":"cancelled","charges":{"grandTotal":120}})"));
+        const OrderHistory preparing =
+            OrderHistory::fromJson(Json::parse(R"({"_id":"o2","orderNumber":"A13","status":"preparing"})"));
         const QList<std::pair<QString, std::function<void()>>> notices = {
             {QStringLiteral("the delivered notice"),
              [] { GuardedZone::spawn(OrderStatusDialogs::showDelivered()); }},
@@ -454,6 +456,8 @@ protected:
              }},
             {QStringLiteral("the cancelled order's pop-up"),
              [&] { Get::find<OrderHistoryController>()->handleOrderStatusDialog(cancelled); }},
+            {QStringLiteral("the preparing order's pop-up"),
+             [&] { Get::find<OrderHistoryController>()->handleOrderStatusDialog(preparing); }},
             {QStringLiteral("the payment under review notice"),
              [] {
                  GuardedZone::spawn(PaymentStatusDialog::show(
