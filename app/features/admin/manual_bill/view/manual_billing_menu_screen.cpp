@@ -2,6 +2,7 @@
 
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/view/counter_cart.h"
+#include "features/admin/manual_bill/view/counter_focus_order.h"
 #include "features/admin/manual_bill/view/counter_menu_toolbar.h"
 #include "features/admin/manual_bill/view/desktop/desktop_cart_widget.h"
 #include "features/admin/manual_bill/view/manual_menu_area.h"
@@ -135,6 +136,7 @@ ManualBillingMenuScreen::ManualBillingMenuScreen(ManualBillController &controlle
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_layouts);
+    new CounterFocusOrder(this);
     // Checked once the change has settled: a page closing itself empties the bill before it goes.
     connect(&controller.bill(), &CounterBill::selectedTableChanged, this,
             &ManualBillingMenuScreen::leaveIfTableless, Qt::QueuedConnection);
