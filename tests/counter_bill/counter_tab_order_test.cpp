@@ -8,6 +8,14 @@
 namespace
 {
 
+// The dish list and its tiles, the same at every width.
+const QStringList dishes{"QScrollArea in manualMenuArea",
+                         "Paneer tikka",
+                         "₹140 • Half",
+                         "Chicken 65",
+                         "₹149 • Regular",
+                         "Masala dosa"};
+
 class CounterTabOrder : public CounterScreensFixture
 {
 protected:
@@ -66,15 +74,8 @@ protected:
                            "All 3",
                            "Category",
                            "Search Menu...",
-                           "counterCustomItemButton",
-                           "QScrollArea in manualMenuArea",
-                           "Paneer tikka",
-                           "₹140 • Half",
-                           "Chicken 65",
-                           "₹149 • Regular",
-                           "Masala dosa",
-                           "QScrollArea in desktopCartList"} +
-               cart +
+                           "counterCustomItemButton"} +
+               dishes + QStringList{"QScrollArea in desktopCartList"} + cart +
                QStringList{"FittedScrollArea in counterDesktopBillSummarySlot",
                            "Edit / Manage",
                            "Discount",
@@ -119,21 +120,9 @@ TEST_F(CounterTabOrder, TheNarrowCounterReadsTopToBottom)
     openMenu(600);
     tap(menuCard("Chicken 65"));
     tap(menuCard("Paneer tikka"));
-    const QStringList menu{"Back",
-                           "counterCustomButton",
-                           "Category",
-                           "Search menu items...",
-                           "QScrollArea in manualMenuArea",
-                           "Paneer tikka",
-                           "₹140 • Half",
-                           "Chicken 65",
-                           "₹149 • Regular",
-                           "Masala dosa",
-                           "Customer mobile",
-                           "CART",
-                           "BILL",
-                           "BILL & WA"};
-    EXPECT_EQ(walk(false), menu);
+    const QStringList top{"Back", "counterCustomButton", "Category", "Search menu items..."};
+    const QStringList bar{"Customer mobile", "CART", "BILL", "BILL & WA"};
+    EXPECT_EQ(walk(false), top + dishes + bar);
 
     tap(shownNamed<QWidget>(QStringLiteral("cartButton")));
     ASSERT_EQ(Navigator::instance().currentRoute(), PageRoutes::counterCart);
