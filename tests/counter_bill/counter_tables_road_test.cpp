@@ -4,6 +4,7 @@
 
 #include "counter_screens_fixture.h"
 
+#include "core/models/response_model/table/table_response.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "services/network/api_service.h"
 #include "shell/feature_wiring.h"
@@ -90,6 +91,9 @@ TEST_F(CounterTablesRoad, ThePickerOffersEveryTableWhateverPageTheTablesScreenSh
     Get::remove<ManualBillController>(true);
     Get::remove<SyncController>(true);
     backend.stop();
+    const std::optional<Json> shared = await(db.getTables());
+    ASSERT_TRUE(shared);
+    EXPECT_LT(TableResponse::fromJson(*shared).tables.size(), 52) << "the shared table store holds a page";
     registerSync(false);
     registerBill();
     Navigator::instance().offAll(PageRoutes::manualBilling);
