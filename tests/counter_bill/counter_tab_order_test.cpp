@@ -4,6 +4,7 @@
 #include "counter_screens_fixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 namespace
 {
@@ -62,9 +63,12 @@ protected:
         return names;
     }
 
-    // The desktop counter's stops with `cart` (the lines' controls) in their place.
-    static QStringList desktopCounter(const QStringList &cart)
+    // The desktop counter's stops with `cart` (the lines' controls) in their place; "Send to WA" is enabled
+    // once a whole mobile number is typed.
+    static QStringList desktopCounter(const QStringList &cart, bool whatsApp)
     {
+        const QStringList finish = whatsApp ? QStringList{"Send to WA", "View Invoice", "Print"}
+                                            : QStringList{"View Invoice", "Print"};
         return QStringList{"QScrollArea in leftMenuDrawer",
                            "Logout",
                            "Printer",
@@ -81,9 +85,8 @@ protected:
                            "Discount",
                            "Discount type",
                            "User Mobile (optional)",
-                           "Add Extra Charge",
-                           "View Invoice",
-                           "Print"};
+                           "Add Extra Charge"} +
+               finish;
     }
 };
 
@@ -99,17 +102,25 @@ TEST_F(CounterTabOrder, TheDesktopCounterReadsTopToBottomWithPrintLastAsLinesCom
         const char *bill;
         std::function<void()> change;
         QStringList cart;
+        bool whatsApp;
     } cases[] = {
-        {"two lines", [] {}, chickenLine + paneerLine},
+        {"two lines", [] {}, chickenLine + paneerLine, false},
         {"the first line taken off",
-         [&] { tap(shownNamed<QWidget>({}, QStringLiteral("One less chicken 65"))); }, paneerLine},
-        {"a line added again", [&] { tap(menuCard("Chicken 65")); }, paneerLine + chickenLine},
+         [&] { tap(shownNamed<QWidget>({}, QStringLiteral("One less chicken 65"))); }, paneerLine, false},
+        {"a line added again", [&] { tap(menuCard("Chicken 65")); }, paneerLine + chickenLine, false},
+        {"a mobile number typed",
+         [&] {
+             auto *mobile = shownNamed<QLineEdit>({}, QStringLiteral("User Mobile (optional)"));
+             ASSERT_NE(mobile, nullptr);
+             QTest::keyClicks(mobile, QStringLiteral("9876543210"));
+         },
+         paneerLine + chickenLine, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.bill);
         c.change();
         settle();
-        const QStringList order = desktopCounter(c.cart);
+        const QStringList order = desktopCounter(c.cart, c.whatsApp);
         EXPECT_EQ(walk(false), order);
         EXPECT_EQ(walk(true), reversed(order)) << "Shift+Tab from Print back to the side menu";
     }

@@ -57,6 +57,16 @@ void moveLastOnesBack(QList<QWidget *> &stops)
     }
 }
 
+// The page's controls that Tab reaches, in the order they are read.
+QList<QWidget *> readingOrder(QWidget *page)
+{
+    QList<QWidget *> stops;
+    QSet<QWidget *> visited;
+    appendInReadingOrder(page, stops, visited);
+    moveLastOnesBack(stops);
+    return stops;
+}
+
 } // namespace
 
 CounterFocusOrder::CounterFocusOrder(QWidget *page) : QObject(page), _page(page)
@@ -73,15 +83,6 @@ CounterFocusOrder::CounterFocusOrder(QWidget *page) : QObject(page), _page(page)
 void CounterFocusOrder::placeLast(QWidget *control)
 {
     control->setProperty(kPlacedLast, true);
-}
-
-QList<QWidget *> CounterFocusOrder::readingOrder(QWidget *page)
-{
-    QList<QWidget *> stops;
-    QSet<QWidget *> visited;
-    appendInReadingOrder(page, stops, visited);
-    moveLastOnesBack(stops);
-    return stops;
 }
 
 bool CounterFocusOrder::eventFilter(QObject *watched, QEvent *event)

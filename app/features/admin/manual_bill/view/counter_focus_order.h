@@ -1,7 +1,7 @@
 #pragma once
 // Tab walks a counter page as it reads: top to bottom and left to right, each layout's items in turn (the
 // side menu, the page's header and tool row, the dishes, then the cart column), whatever order its widgets
-// were made in. A control placed last comes after the other controls of its own row or column (the bill's
+// were made in. A control placed last comes after the other controls of the widget that holds it (the bill's
 // Print after View Invoice). The order is set again once the page has settled after any widget lands in it,
 // so the cart lines, charges and reward chips built later keep their places.
 //
@@ -21,8 +21,6 @@ public:
     explicit CounterFocusOrder(QWidget *page);
 
     static void placeLast(QWidget *control);
-    // The page's controls that Tab reaches, in the order set.
-    static QList<QWidget *> readingOrder(QWidget *page);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
