@@ -10,6 +10,7 @@
 #include "features/admin/manual_bill/view/manual_billing_table_screen.h"
 #include "features/admin/orders/widgets/new_order_dialog_widget.h"
 #include "gui/frame/admin_bottom_nav_bar.h"
+#include "gui/frame/app_scaffold.h"
 #include "gui/frame/drawer_menu_item.h"
 #include "gui/frame/staff_navigation.h"
 #include "gui/helpers/widget_user_feedback.h"
@@ -314,6 +315,76 @@ TEST_F(CounterPicker, LeavingABillWithLinesAsksFirst)
     tap(control("navOrders"));
     EXPECT_FALSE(Navigator::instance().isDialogOpen()) << "a bill without lines";
     EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::orders);
+}
+
+// Every way back from the counter menu asks before it discards a bill with lines, at both widths: the narrow
+// page's back arrow and the system's back (Alt+Left). Cancel keeps the bill on its page, OK empties it and
+// goes back to the picker; Esc leaves nothing; a bill without lines is left unasked.
+TEST_F(CounterPicker, EveryWayBackFromTheCounterMenuAsksBeforeItDiscardsTheBill)
+{
+    signInAdminAtTheCounter(true);
+    openPicker(1280);
+    const auto openBill = [&](int width, bool withLines) {
+        WidgetTest::windowOfWidth(width);
+        Navigator::instance().offAll(PageRoutes::manualBilling);
+        settle();
+        tap(tableCard("T1"));
+        ASSERT_TRUE(waitUntil([&] { return shown<ManualMenuCard>().size() == 3; }));
+        if (withLines)
+            tap(menuCard("Chicken 65"));
+    };
+    // The key pressed on the page's frame, where the keyboard focus is while nothing on it has the focus.
+    const auto key = [&](Qt::Key pressed, Qt::KeyboardModifiers modifiers) {
+        return [this, pressed, modifiers] {
+            QWidget *window = Navigator::instance().root()->window();
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            const QList<AppScaffold *> frames = shown<AppScaffold>();
+            ASSERT_EQ(frames.size(), 1);
+            frames.first()->setFocus();
+            QTest::keyClick(frames.first(), pressed, modifiers);
+        };
+    };
+    const std::function<void()> backArrow = [&] {
+        tap(shownNamed<QWidget>(QStringLiteral("subScreenBack")));
+    };
+    const std::function<void()> altLeft = key(Qt::Key_Left, Qt::AltModifier);
+    const std::function<void()> escape = key(Qt::Key_Escape, Qt::NoModifier);
+    const struct {
+        int width;
+        const char *way;
+        const std::function<void()> &press;
+        bool withLines;
+        bool ok;
+        bool asks;
+        bool leaves;
+    } cases[] = {
+        {600, "back arrow", backArrow, true, false, true, false},
+        {600, "back arrow", backArrow, true, true, true, true},
+        {600, "Alt+Left", altLeft, true, false, true, false},
+        {600, "Alt+Left", altLeft, true, true, true, true},
+        {1280, "Alt+Left", altLeft, true, false, true, false},
+        {1280, "Alt+Left", altLeft, true, true, true, true},
+        {1280, "Esc", escape, true, true, false, false},
+        {600, "back arrow", backArrow, false, false, false, true},
+        {1280, "Alt+Left", altLeft, false, false, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " " + c.way + (c.withLines ? "" : " without lines") +
+                     (c.ok ? " OK" : " Cancel"));
+        openBill(c.width, c.withLines);
+        feedback->questions.clear();
+        feedback->buttonTexts.clear();
+        feedback->confirmAnswer = c.ok;
+        c.press();
+        settle();
+        EXPECT_EQ(feedback->questions, c.asks ? QStringList{"Confirmation: Are you sure?"} : QStringList{});
+        EXPECT_EQ(feedback->buttonTexts, c.asks ? QStringList{"OK / Cancel"} : QStringList{});
+        EXPECT_EQ(Navigator::instance().currentRoute(),
+                  c.leaves ? PageRoutes::manualBilling : PageRoutes::manualBillingMenu);
+        EXPECT_EQ(cartLines().size(), c.withLines && !c.leaves ? 1 : 0);
+        EXPECT_EQ(bill->selectedTable().has_value(), !c.leaves);
+    }
 }
 
 // A staff shell builds its POS tab's picker into a shown page: with "Skip tables" on, the first table opens

@@ -1,8 +1,10 @@
-// The table picker offers every table of the restaurant, whatever page of the list the tables screen shows
-// and after a full synchronisation: the real screens against the demo backend with 52 tables.
+// The table picker offers every table of the restaurant, whatever page of the list the tables screen shows,
+// after a full synchronisation and after a restart while offline: the real screens against the demo backend
+// with 52 tables.
 
 #include "counter_screens_fixture.h"
 
+#include "core/models/response_model/table/table_response.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "services/network/api_service.h"
 #include "shell/feature_wiring.h"
@@ -79,6 +81,24 @@ TEST_F(CounterTablesRoad, ThePickerOffersEveryTableWhateverPageTheTablesScreenSh
         << "after a full synchronisation";
     tap(tableCard("R1"));
     EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::manualBillingMenu);
+
+    // A restart while offline: the tables come from the local store, where the tables screen left its page
+    // and the synchronisation its first page.
+    Navigator::instance().addRoute({PageRoutes::orders, [] { return new QWidget; }, {}});
+    Navigator::instance().offAll(PageRoutes::orders);
+    settle();
+    Get::remove<TablesController>(true);
+    Get::remove<ManualBillController>(true);
+    Get::remove<SyncController>(true);
+    backend.stop();
+    const std::optional<Json> shared = await(db.getTables());
+    ASSERT_TRUE(shared);
+    EXPECT_LT(TableResponse::fromJson(*shared).tables.size(), 52) << "the shared table store holds a page";
+    registerSync(false);
+    registerBill();
+    Navigator::instance().offAll(PageRoutes::manualBilling);
+    EXPECT_TRUE(waitUntil([&] { return !bill->isLoading() && pickerTables().size() == 52; }))
+        << "after a restart offline: " << pickerTables().size();
 }
 
 } // namespace

@@ -217,6 +217,10 @@ void AppScaffold::handleBackRequest()
         closeDrawer();
         return;
     }
+    if (_options.onBack) {
+        _options.onBack();
+        return;
+    }
     if (_customer) {
         Navigator::instance().back();
         return;

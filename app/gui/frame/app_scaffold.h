@@ -4,8 +4,9 @@
 // announcement strip sits above the page, the administrator's bottom bar below it. In customer mode the
 // customer header stands in the app bar and there is no side menu, drawer or bottom bar.
 //
-// Back (the Back key or Alt+Left, or backRequested()) pops the page; with nothing to pop a staff member goes
-// home, and on the administrator's dashboard a second press within 2 s leaves the application.
+// Back (the Back key or Alt+Left, or backRequested()) runs the page's own onBack when it has one, else pops
+// the page; with nothing to pop a staff member goes home, and on the administrator's dashboard a second
+// press within 2 s leaves the application.
 
 #include <QColor>
 #include <QDateTime>
@@ -31,6 +32,7 @@ public:
         // first time the frame is wide, so a frame that stays narrow never builds it.
         std::function<QWidget *()> leftSideWidget;
         std::optional<bool> showBackButton; // handed to the header in the built-in app bar
+        std::function<void()> onBack;       // replaces the pop of a back request (a page that may ask first)
     };
     AppScaffold(QWidget *body, Options options, QWidget *parent = nullptr);
     explicit AppScaffold(QWidget *body, QWidget *parent = nullptr) : AppScaffold(body, Options(), parent) {}

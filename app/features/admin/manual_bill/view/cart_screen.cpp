@@ -3,6 +3,7 @@
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/view/counter_cart.h"
 #include "features/admin/manual_bill/view/counter_cart_list.h"
+#include "features/admin/manual_bill/view/counter_focus_order.h"
 #include "features/admin/manual_bill/view/desktop/desktop_cart_widget.h"
 #include "features/admin/manual_bill/view/mobile/mobile_bill_summary_widget.h"
 #include "gen/assets.h"
@@ -89,4 +90,5 @@ CartScreen::CartScreen(ManualBillController &controller, QWidget *parent) : QWid
         new ResponsiveSwitch([&bill, commands] { return new DesktopCartScreen(bill, commands); },
                              [&bill, commands] { return new MobileCartScreen(bill, commands); },
                              {.otherLayout = ResponsiveSwitch::OtherLayout::kept}));
+    new CounterFocusOrder(this);
 }

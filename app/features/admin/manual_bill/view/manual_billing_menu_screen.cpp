@@ -2,12 +2,14 @@
 
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/view/counter_cart.h"
+#include "features/admin/manual_bill/view/counter_focus_order.h"
 #include "features/admin/manual_bill/view/counter_menu_toolbar.h"
 #include "features/admin/manual_bill/view/desktop/desktop_cart_widget.h"
 #include "features/admin/manual_bill/view/manual_menu_area.h"
 #include "features/admin/manual_bill/view/manual_menu_filter_drawer.h"
 #include "gui/frame/admin_header_widget.h"
 #include "gui/frame/app_scaffold.h"
+#include "gui/frame/staff_navigation.h"
 #include "gui/frame/sub_header_bar.h"
 #include "gui/frame/sub_screen_app_bar.h"
 #include "gui/kit/responsive_switch.h"
@@ -27,6 +29,20 @@ using namespace CounterMenuToolbar;
 
 namespace
 {
+
+// Leaving the counter menu empties its bill: a bill with lines goes only once the cashier has said OK to the
+// question a change of section asks.
+std::function<void()> leaveAskingFirst(QWidget *page, ManualBillController &controller)
+{
+    QPointer<ManualBillController> owner = &controller;
+    return [page, owner] {
+        StaffNavigation::changeSectionThen(page, [owner] {
+            if (owner)
+                owner->clearCartAndSelection();
+            StaffNavigation::backOrHome();
+        });
+    };
+}
 
 QWidget *whiteColumn(QVBoxLayout *&column)
 {
@@ -77,6 +93,7 @@ ManualBillingMenuDesktop::ManualBillingMenuDesktop(ManualBillController &control
     layout->setContentsMargins(0, 0, 0, 0);
     AppScaffold::Options options;
     options.showBackButton = false;
+    options.onBack = leaveAskingFirst(this, controller);
     layout->addWidget(new AppScaffold(page, options));
 }
 
@@ -101,15 +118,10 @@ ManualBillingMenuMobile::ManualBillingMenuMobile(ManualBillController &controlle
     column->addWidget(body, 1);
     _drawer = new CategoryDrawerOverlay(bill, body);
 
-    QPointer<ManualBillController> owner = &controller;
+    const std::function<void()> leave = leaveAskingFirst(this, controller);
     auto *appBar =
         new SubScreenAppBar({.title = bill.selectedCategoryDisplayName(),
-                             .onBack =
-                                 [owner] {
-                                     if (owner)
-                                         owner->clearCartAndSelection();
-                                     Navigator::instance().back();
-                                 },
+                             .onBack = leave,
                              .actions = {customItemButton(bill, QStringLiteral("Custom"),
                                                           QStringLiteral("counterCustomButton"))}});
     if (auto *title = appBar->findChild<QLabel *>(QStringLiteral("subScreenTitle"))) {
@@ -121,8 +133,9 @@ ManualBillingMenuMobile::ManualBillingMenuMobile(ManualBillController &controlle
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new AppScaffold(
-        page,
-        {.appBar = appBar, .bottomNavigationBar = CounterCart::cartBar(bill, controller.commands(), false)}));
+        page, {.appBar = appBar,
+               .bottomNavigationBar = CounterCart::cartBar(bill, controller.commands(), false),
+               .onBack = leave}));
 }
 
 ManualBillingMenuScreen::ManualBillingMenuScreen(ManualBillController &controller, QWidget *parent)
@@ -135,6 +148,7 @@ ManualBillingMenuScreen::ManualBillingMenuScreen(ManualBillController &controlle
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_layouts);
+    new CounterFocusOrder(this);
     // Checked once the change has settled: a page closing itself empties the bill before it goes.
     connect(&controller.bill(), &CounterBill::selectedTableChanged, this,
             &ManualBillingMenuScreen::leaveIfTableless, Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 #include "features/admin/manual_bill/view/desktop/desktop_bottom_actions_widget.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
+#include "features/admin/manual_bill/view/counter_focus_order.h"
 #include "features/admin/manual_bill/widgets/bill_summary_text.h"
 #include "features/admin/manual_bill/widgets/discount_type_selector.h"
 #include "features/admin/manual_bill/widgets/extra_charge_editor.h"
@@ -102,6 +103,8 @@ DesktopBottomActionsWidget::DesktopBottomActionsWidget(CounterBill &bill, Counte
     for (QPushButton *button : {_print, _whatsApp, _invoice})
         buttons->addWidget(button, 1);
     column->addLayout(buttons);
+    // Tab reaches Print after every other control of the bill: the bill is checked before it is printed.
+    CounterFocusOrder::placeLast(_print);
 
     connect(_print, &QPushButton::clicked, this, [this] { _commands.submit(false, {.directPrint = true}); });
     connect(_whatsApp, &QPushButton::clicked, this,
