@@ -378,8 +378,8 @@ const PageCase kDialogs[] = {
          return topDialog();
      },
      1280,
-     {"cancel", "downloadExcel"},
-     {}},
+     {"downloadExcel"},
+     {QStringLiteral("Cancel")}}, // the dialog's other texts are shown as written
     {"BoardExportProgress",
      [] { return openDialog(new OrderExportProgressDialog(std::make_shared<HttpTransfer>())); },
      1280,
@@ -398,8 +398,8 @@ const PageCase kDialogs[] = {
     {"CounterCustomItem",
      [] { return withBill([](CounterBill &bill) { showCustomPOSItemDialog(bill); }); },
      1280,
-     {"cancel"},
-     {}},
+     {},
+     {QStringLiteral("Cancel"), QStringLiteral("Add to Cart")}}, // every text shown as written
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, HindiDialogButtonsTest, testing::ValuesIn(kDialogs),

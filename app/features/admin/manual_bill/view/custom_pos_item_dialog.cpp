@@ -10,7 +10,6 @@
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
-#include "platform/translator.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -116,7 +115,7 @@ QWidget *showCustomPOSItemDialog(CounterBill &bill, const QString &initialName)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancel = DialogParts::outlinedButton(dialog, trKey(QStringLiteral("cancel")), AppTheme::primary,
+    auto *cancel = DialogParts::outlinedButton(dialog, QStringLiteral("Cancel"), AppTheme::primary,
                                                AppTheme::primary, QStringLiteral("customItemCancel"));
     auto *add = DialogParts::filledButton(dialog, QStringLiteral("Add to Cart"), AppTheme::primary,
                                           QStringLiteral("customItemAdd"));

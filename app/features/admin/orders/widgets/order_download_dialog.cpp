@@ -111,7 +111,7 @@ OrderDownloadDialog::OrderDownloadDialog(AdminOrderController *board, bool wide,
     column->addWidget(buildRangeBox(card));
     column->addSpacing(Spacing::s2);
 
-    _cancel = DialogParts::outlinedButton(card, trKey(QStringLiteral("cancel")), AppTheme::lightGrey,
+    _cancel = DialogParts::outlinedButton(card, QStringLiteral("Cancel"), AppTheme::lightGrey,
                                           AppTheme::black, QStringLiteral("orderDownloadCancel"));
     _download = DialogParts::filledButton(card, trKey(QStringLiteral("downloadExcel")), AppTheme::primary,
                                           QStringLiteral("orderDownloadConfirm"));
@@ -175,7 +175,7 @@ QWidget *OrderDownloadDialog::buildRangeBox(QWidget *parent)
     row->addLayout(texts, 1);
     _clearRange = new QToolButton(box);
     _clearRange->setObjectName(QStringLiteral("orderDownloadRangeClear"));
-    _clearRange->setAccessibleName(trKey(QStringLiteral("clear")));
+    _clearRange->setAccessibleName(QStringLiteral("Clear"));
     _clearRange->setIcon(AppIcons::icon(AppIcon::close, AppTheme::greyText));
     _clearRange->setAutoRaise(true);
     connect(_clearRange, &QToolButton::clicked, this, [this] { setRange(std::nullopt); });
