@@ -1,17 +1,24 @@
 // The sync chip of this device's unsent orders: nothing for server orders, "Not synced" while the outbox
 // record waits, "Sync failed" with Retry and Discard once the drain gave up on it; in the desktop table drawn
-// in the order cells, for the pointer, the keyboard and screen readers alike, with no widget per row.
+// in the order cells, for the pointer, the keyboard and screen readers alike, with no widget per row; on the
+// narrow board's cards a widget per card, the cards built once and kept while their orders stay the same.
 
 #include "support/board_fixture.h"
 
 #include "features/admin/orders/view/desktop/order_number_delegate.h"
 #include "features/admin/orders/view/desktop/order_table_desktop.h"
 #include "features/admin/orders/view/desktop/order_table_model.h"
+#include "features/admin/orders/view/mobile/orders_screen_mobile.h"
+#include "features/admin/orders/widgets/order_search_bar.h"
 #include "features/admin/orders/widgets/order_sync_chip.h"
 #include "platform/navigator.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -72,7 +79,8 @@ TEST_P(ChipStates, FollowsTheOutboxRecordOfTheOrder)
     QString id = QStringLiteral("665f00000000000000000001");
     if (c.record != Record::none)
         id = unsentOrder(c.record);
-    OrderSyncChip chip(c.provisionalId ? id : QStringLiteral("665f00000000000000000001"),
+    const OrderSyncStates states(registered);
+    OrderSyncChip chip(states, c.provisionalId ? id : QStringLiteral("665f00000000000000000001"),
                        QString::fromLatin1(c.orderNumber));
     chip.resize(chip.sizeHint());
 
@@ -93,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OrderSyncChipTest, RetrySendsItAgainAndDiscardRemovesIt)
 {
     const QString first = unsentOrder(Record::failed);
-    OrderSyncChip chip(first, QStringLiteral("OFFLINE-AB"));
+    const OrderSyncStates states(registered);
+    OrderSyncChip chip(states, first, QStringLiteral("OFFLINE-AB"));
     chip.resize(chip.sizeHint());
 
     QTest::mouseClick(&chip, Qt::LeftButton, {}, QPoint(2, 2));
@@ -114,7 +123,8 @@ TEST_F(OrderSyncChipTest, RetrySendsItAgainAndDiscardRemovesIt)
     EXPECT_TRUE(waitUntil([&] { return shownText(chip) == "<none>"; })) << shownText(chip).toStdString();
 }
 
-class TableChips : public OrderSyncChipTest
+// The board's chips, following the outbox of `shown`.
+class BoardChips : public OrderSyncChipTest
 {
 protected:
     void SetUp() override
@@ -122,15 +132,6 @@ protected:
         OrderSyncChipTest::SetUp();
         goOffline(); // the board's own sync controller sends nothing either
         board->clearAllFilters(/*fetch=*/false);
-        table = std::make_unique<OrderTableDesktop>(board, nullptr, registered);
-        table->resize(1400, 700);
-        table->show();
-    }
-
-    void TearDown() override
-    {
-        table.reset();
-        OrderSyncChipTest::TearDown();
     }
 
     // A counter bill waiting with its provisional order numbered `number`; failed when `failed`.
@@ -142,8 +143,29 @@ protected:
         storeWaitingBill(id, bill);
         if (failed)
             await(db.updateOutbox(QString::fromStdString(id), QStringLiteral("failed")));
-        await(registered->refreshOutboxCount());
+        await(shown->refreshOutboxCount());
         return QString::fromStdString(id);
+    }
+
+    SyncController *shown = nullptr;
+};
+
+class TableChips : public BoardChips
+{
+protected:
+    void SetUp() override
+    {
+        BoardChips::SetUp();
+        shown = registered;
+        table = std::make_unique<OrderTableDesktop>(board, nullptr, registered);
+        table->resize(1400, 700);
+        table->show();
+    }
+
+    void TearDown() override
+    {
+        table.reset();
+        BoardChips::TearDown();
     }
 
     QModelIndex cellOf(const QString &id) const
@@ -217,6 +239,119 @@ TEST_F(TableChips, ManyWaitingBillsComeInOneInsertionWithNoWidgetPerRow)
     EXPECT_EQ(inserted.count(), 1);
     EXPECT_EQ(table->view()->viewport()->findChildren<QWidget *>().size(), widgets);
     EXPECT_EQ(spoken("dev-till-1000"), "#1000 / Not synced");
+}
+
+// The narrow board's cards, their chips following the board's own outbox, which nobody registered.
+class CardChips : public BoardChips
+{
+protected:
+    void SetUp() override
+    {
+        BoardChips::SetUp();
+        shown = sync.get();
+        page = std::make_unique<OrdersScreenMobile>(board);
+        page->resize(600, 900);
+        page->show();
+    }
+
+    void TearDown() override
+    {
+        page.reset();
+        BoardChips::TearDown();
+    }
+
+    // The cards on the list by order number, once they follow the list.
+    QHash<QString, QWidget *> cards() const
+    {
+        QApplication::processEvents();
+        QHash<QString, QWidget *> byNumber;
+        for (QWidget *card : page->findChildren<QWidget *>(QStringLiteral("orderCard")))
+            byNumber.insert(card->findChild<QLabel *>("orderNumber")->text(), card);
+        return byNumber;
+    }
+
+    OrderSyncChip *chipOf(const QString &number) const
+    {
+        QWidget *card = cards().value(number);
+        return card ? card->findChild<OrderSyncChip *>("orderSyncChip") : nullptr;
+    }
+
+    QString chipShown(const QString &number) const
+    {
+        const OrderSyncChip *chip = chipOf(number);
+        return chip ? shownText(*chip) : QStringLiteral("<no card>");
+    }
+
+    std::unique_ptr<OrdersScreenMobile> page;
+};
+
+TEST_F(CardChips, AFailedChipOffersItsActionsToThePointerAndTheKeyboard)
+{
+    const QString failed = ringBill("ORD-2", /*failed=*/true);
+    ringBill("ORD-1");
+    load();
+    ASSERT_EQ(cards().size(), 2);
+    EXPECT_EQ(chipShown("#1"), "Not synced");
+    EXPECT_EQ(chipShown("#2"), "Sync failed");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(chipOf("#2"))->text(QAccessible::Name), "Sync failed");
+
+    // A tap on the failed chip offers Retry and Discard, and opens no order.
+    QTest::mouseClick(chipOf("#2"), Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(Navigator::instance().isDialogOpen());
+    EXPECT_FALSE(board->selectedOrder());
+    Navigator::instance().topDialog()->content()->findChild<QPushButton *>("orderSyncRetry")->click();
+    EXPECT_TRUE(waitUntil([&] { return chipShown("#2") == "Not synced"; })) << chipShown("#2").toStdString();
+    EXPECT_EQ(statusOf(failed), "pending");
+
+    // Tab from the search field reaches the failed chip, and Enter offers the same.
+    await(db.updateOutbox(failed, QStringLiteral("failed")));
+    await(shown->refreshOutboxCount());
+    ASSERT_EQ(chipShown("#2"), "Sync failed");
+    page->searchBar()->findChild<QLineEdit *>()->setFocus();
+    for (int press = 0; press < 30 && page->focusWidget() != chipOf("#2"); ++press)
+        QTest::keyClick(page->focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(page->focusWidget(), chipOf("#2"));
+    QTest::keyClick(chipOf("#2"), Qt::Key_Return);
+    ASSERT_TRUE(Navigator::instance().isDialogOpen());
+    Navigator::instance().topDialog()->content()->findChild<QPushButton *>("orderSyncDiscard")->click();
+    EXPECT_TRUE(waitUntil([&] {
+        const QString left = chipShown("#2");
+        return left == "<none>" || left == "<no card>";
+    })) << chipShown("#2").toStdString();
+    EXPECT_FALSE(board->selectedOrder());
+}
+
+TEST_F(CardChips, ManyWaitingBillsComeInAtOnceAndAnotherBuildsOneCardMore)
+{
+    for (int bill = 1; bill <= 500; ++bill) {
+        const std::string id = "dev-till-" + std::to_string(bill);
+        Json waiting = order(id, "completed");
+        waiting["orderNumber"] = "ORD-" + std::to_string(bill);
+        storeWaitingBill(id, waiting);
+    }
+    await(shown->refreshOutboxCount());
+    load();
+    const QHash<QString, QWidget *> before = cards();
+    ASSERT_EQ(before.size(), 500);
+    EXPECT_EQ(chipShown("#1"), "Not synced");
+    EXPECT_EQ(chipShown("#500"), "Not synced");
+    const qsizetype widgets = page->findChildren<QWidget *>().size();
+    QList<QPointer<QWidget>> kept;
+    for (QWidget *card : before)
+        kept << card;
+
+    ringBill("ORD-501");
+    await(board->showCommittedCounterBills());
+
+    const QHash<QString, QWidget *> after = cards();
+    ASSERT_EQ(after.size(), 501);
+    for (const QPointer<QWidget> &card : kept)
+        ASSERT_TRUE(card && after.value(card->findChild<QLabel *>("orderNumber")->text()) == card)
+            << "an existing card was built again";
+    QWidget *added = after.value("#501");
+    EXPECT_EQ(page->findChild<QWidget *>("orderCards")->layout()->itemAt(0)->widget(), added) << "on top";
+    EXPECT_EQ(page->findChildren<QWidget *>().size(), widgets + 1 + added->findChildren<QWidget *>().size());
+    EXPECT_EQ(chipShown("#501"), "Not synced");
 }
 
 } // namespace

@@ -3,58 +3,139 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/view/mobile/order_card_mobile.h"
 #include "features/admin/orders/widgets/board_empty_state.h"
+#include "features/admin/orders/widgets/order_sync_chip.h"
 #include "gui/theme/spacing.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <utility>
 
-OrderTableMobile::OrderTableMobile(AdminOrderController *board, QWidget *parent)
-    : QWidget(parent), _board(board), _layout(new QVBoxLayout(this))
+namespace
 {
-    _layout->setContentsMargins(Spacing::s2, 0, Spacing::s2, 80);
+
+// The group's orders, root first, as the board lists them now.
+QList<AdminOrder> ordersOf(const OrderGroupRows &group, const QList<AdminOrder> &orders)
+{
+    QList<AdminOrder> shown{orders.at(group.parent)};
+    for (const int row : group.addOns)
+        shown << orders.at(row);
+    return shown;
+}
+
+bool showsTheSame(const QList<AdminOrder> &shown, const OrderGroupRows &group,
+                  const QList<AdminOrder> &orders)
+{
+    if (shown.size() != group.addOns.size() + 1 || shown.first() != orders.at(group.parent))
+        return false;
+    for (qsizetype i = 0; i < group.addOns.size(); ++i)
+        if (shown.at(i + 1) != orders.at(group.addOns.at(i)))
+            return false;
+    return true;
+}
+
+} // namespace
+
+OrderTableMobile::OrderTableMobile(AdminOrderController *board, QWidget *parent, SyncController *outbox)
+    : QWidget(parent), _board(board), _syncStates(new OrderSyncStates(outbox ? outbox : board->sync(), this)),
+      _cardsBox(new QWidget(this)), _cards(new QVBoxLayout(_cardsBox)), _count(new QLabel(_cardsBox))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(Spacing::s2, 0, Spacing::s2, 80);
+    layout->addWidget(_cardsBox);
+    _cardsBox->setObjectName(QStringLiteral("orderCards"));
+    _cards->setContentsMargins(0, 0, 0, 0);
+    _count->setObjectName(QStringLiteral("orderCount"));
+    _count->setAlignment(Qt::AlignRight);
+    _cards->addWidget(_count);
+    _cards->addStretch();
+
     OrderBoardModel *rows = board->ordersModel();
-    connect(rows, &QAbstractItemModel::modelReset, this, &OrderTableMobile::scheduleRebuild);
-    connect(rows, &QAbstractItemModel::rowsInserted, this, &OrderTableMobile::scheduleRebuild);
-    connect(rows, &QAbstractItemModel::rowsRemoved, this, &OrderTableMobile::scheduleRebuild);
-    connect(rows, &QAbstractItemModel::dataChanged, this, &OrderTableMobile::scheduleRebuild);
-    rebuild();
+    connect(rows, &QAbstractItemModel::modelReset, this, &OrderTableMobile::scheduleUpdate);
+    connect(rows, &QAbstractItemModel::rowsInserted, this, &OrderTableMobile::scheduleUpdate);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &OrderTableMobile::scheduleUpdate);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, &OrderTableMobile::scheduleUpdate);
+    connect(rows, &QAbstractItemModel::dataChanged, this, &OrderTableMobile::scheduleUpdate);
+    showOrders();
 }
 
-void OrderTableMobile::scheduleRebuild()
+void OrderTableMobile::scheduleUpdate()
 {
-    if (_rebuildPending)
+    if (_updatePending)
         return;
-    _rebuildPending = true;
-    QMetaObject::invokeMethod(this, &OrderTableMobile::rebuild, Qt::QueuedConnection);
+    _updatePending = true;
+    QMetaObject::invokeMethod(this, &OrderTableMobile::showOrders, Qt::QueuedConnection);
 }
 
-void OrderTableMobile::rebuild()
+void OrderTableMobile::showOrders()
 {
-    _rebuildPending = false;
-    if (_cards) {
-        // Out of the tree at once, so nothing finds the old cards among this list's children meanwhile.
-        _layout->removeWidget(_cards);
-        _cards->hide();
-        _cards->setParent(nullptr);
-        _cards->deleteLater();
+    _updatePending = false;
+    QHash<QString, Card> kept;
+    QList<QWidget *> shown;
+    for (const OrderGroupRows &group : OrderTable::groupRowsByParent(_board->orders())) {
+        Card card = cardFor(group);
+        shown << card.widget;
+        // A group without an identifier, or one met twice, is kept under a key no identifier has.
+        const QString key = group.rootId.isEmpty() || kept.contains(group.rootId)
+                                ? QStringLiteral("\n%1").arg(shown.size())
+                                : group.rootId;
+        kept.insert(key, std::move(card));
     }
-    _cards = new QWidget(this);
-    _cards->setObjectName(QStringLiteral("orderCards"));
-    auto *column = new QVBoxLayout(_cards);
-    column->setContentsMargins(0, 0, 0, 0);
+    for (const Card &gone : std::as_const(_built))
+        retire(gone.widget);
+    _built = std::move(kept);
+    placeCards(shown);
+
+    const qsizetype count = _board->orders().size();
+    showEmptyState(count == 0);
+    _count->setText(QStringLiteral("- <b>%1</b>%2").arg(count).arg(count == 1 ? " order" : " orders"));
+    _count->setVisible(count > 0);
+}
+
+// The group's card from the last showing when its orders are the same (taken out of `_built`), else a new
+// one.
+OrderTableMobile::Card OrderTableMobile::cardFor(const OrderGroupRows &group)
+{
     const QList<AdminOrder> &orders = _board->orders();
-    if (orders.isEmpty()) {
-        column->addWidget(BoardEmptyState::build(*_board, _cards));
-    } else {
-        for (const OrderGroup &group : OrderTable::groupOrdersByParent(orders))
-            column->addWidget(OrderCardMobile::groupCard(_board, group, _cards));
-        const qsizetype count = orders.size();
-        auto *footer = new QLabel(
-            QStringLiteral("- <b>%1</b>%2").arg(count).arg(count == 1 ? " order" : " orders"), _cards);
-        footer->setObjectName(QStringLiteral("orderCount"));
-        footer->setAlignment(Qt::AlignRight);
-        column->addWidget(footer);
+    if (const auto last = _built.find(group.rootId);
+        last != _built.end() && showsTheSame(last->orders, group, orders)) {
+        Card card = std::move(*last);
+        _built.erase(last);
+        return card;
     }
-    column->addStretch();
-    _layout->addWidget(_cards);
+    QList<AdminOrder> shown = ordersOf(group, orders);
+    const OrderGroup cardGroup{shown.first(), shown.mid(1)};
+    return {std::move(shown), OrderCardMobile::groupCard(_board, *_syncStates, cardGroup, _cardsBox)};
+}
+
+// The cards in the list's order, above the footer: a card already in its place stays where it is.
+void OrderTableMobile::placeCards(const QList<QWidget *> &cards)
+{
+    for (int i = 0; i < cards.size(); ++i) {
+        QWidget *card = cards.at(i);
+        if (_cards->itemAt(i)->widget() == card)
+            continue;
+        _cards->removeWidget(card);
+        _cards->insertWidget(i, card);
+    }
+}
+
+void OrderTableMobile::showEmptyState(bool empty)
+{
+    if (_empty) {
+        retire(_empty);
+        _empty = nullptr;
+    }
+    if (empty) {
+        _empty = BoardEmptyState::build(*_board, _cardsBox);
+        _cards->insertWidget(0, _empty);
+    }
+}
+
+// Out of the list at once, so nothing finds the widget among the list's children meanwhile.
+void OrderTableMobile::retire(QWidget *widget)
+{
+    _cards->removeWidget(widget);
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
 }
