@@ -46,8 +46,16 @@ protected:
         SyncController::Options options;
         options.client = client.get();
         options.monitor = &monitor;
-        registered = Get::put(new SyncController(options), true);
-        registered->applyConnectivity({QStringLiteral("none")}); // a retry starts no real drain
+        // Handed to the chips, and registered nowhere: no chip looks one up.
+        ownOutbox = std::make_unique<SyncController>(options);
+        handed = ownOutbox.get();
+        handed->applyConnectivity({QStringLiteral("none")}); // a retry starts no real drain
+    }
+
+    void TearDown() override
+    {
+        ownOutbox.reset();
+        BoardFixture::TearDown();
     }
 
     // An outbox record of this device in `state`; its client identifier.
@@ -56,7 +64,7 @@ protected:
         const QString id = enqueue("order_status", Json{{"orderId", "x"}, {"status", "ready"}});
         if (state == Record::failed)
             await(db.updateOutbox(id, QStringLiteral("failed")));
-        await(registered->refreshOutboxCount());
+        await(handed->refreshOutboxCount());
         return id;
     }
 
@@ -66,7 +74,8 @@ protected:
                                : chip.findChild<QLabel *>("orderSyncChipText")->text();
     }
 
-    SyncController *registered = nullptr;
+    std::unique_ptr<SyncController> ownOutbox;
+    SyncController *handed = nullptr;
 };
 
 class ChipStates : public OrderSyncChipTest, public testing::WithParamInterface<ChipCase>
@@ -79,7 +88,7 @@ TEST_P(ChipStates, FollowsTheOutboxRecordOfTheOrder)
     QString id = QStringLiteral("665f00000000000000000001");
     if (c.record != Record::none)
         id = unsentOrder(c.record);
-    const OrderSyncStates states(registered);
+    const OrderSyncStates states(handed);
     OrderSyncChip chip(states, c.provisionalId ? id : QStringLiteral("665f00000000000000000001"),
                        QString::fromLatin1(c.orderNumber));
     chip.resize(chip.sizeHint());
@@ -101,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OrderSyncChipTest, RetrySendsItAgainAndDiscardRemovesIt)
 {
     const QString first = unsentOrder(Record::failed);
-    const OrderSyncStates states(registered);
+    const OrderSyncStates states(handed);
     OrderSyncChip chip(states, first, QStringLiteral("OFFLINE-AB"));
     chip.resize(chip.sizeHint());
 
@@ -116,7 +125,7 @@ TEST_F(OrderSyncChipTest, RetrySendsItAgainAndDiscardRemovesIt)
     EXPECT_EQ(statusOf(first), "pending");
 
     await(db.updateOutbox(first, QStringLiteral("failed")));
-    await(registered->refreshOutboxCount());
+    await(handed->refreshOutboxCount());
     ASSERT_EQ(shownText(chip), "Sync failed");
     QTest::mouseClick(&chip, Qt::LeftButton, {}, QPoint(2, 2));
     Navigator::instance().topDialog()->content()->findChild<QPushButton *>("orderSyncDiscard")->click();
@@ -156,8 +165,8 @@ protected:
     void SetUp() override
     {
         BoardChips::SetUp();
-        shown = registered;
-        table = std::make_unique<OrderTableDesktop>(board, nullptr, registered);
+        shown = handed;
+        table = std::make_unique<OrderTableDesktop>(board, nullptr, handed);
         table->resize(1400, 700);
         table->show();
     }
@@ -214,7 +223,7 @@ TEST_F(TableChips, AFailedChipOffersItsActionsToThePointerAndTheKeyboard)
 
     // Enter on the order cell does the same from the keyboard.
     await(db.updateOutbox(failed, QStringLiteral("failed")));
-    await(registered->refreshOutboxCount());
+    await(handed->refreshOutboxCount());
     view->setFocus();
     view->setCurrentIndex(cellOf(failed));
     QTest::keyClick(view, Qt::Key_Return);
@@ -229,7 +238,7 @@ TEST_F(TableChips, ManyWaitingBillsComeInOneInsertionWithNoWidgetPerRow)
     for (int bill = 0; bill < 300; ++bill)
         storeWaitingBill("dev-till-" + std::to_string(1000 + bill),
                          order("dev-till-" + std::to_string(1000 + bill)));
-    await(registered->refreshOutboxCount());
+    await(handed->refreshOutboxCount());
     const qsizetype widgets = table->view()->viewport()->findChildren<QWidget *>().size();
     QSignalSpy inserted(table->model(), &QAbstractItemModel::rowsInserted);
 
