@@ -330,6 +330,30 @@ TEST_F(CardChips, AFailedChipOffersItsActionsToThePointerAndTheKeyboard)
     EXPECT_FALSE(board->selectedOrder());
 }
 
+TEST_F(CardChips, TabFollowsTheCardsOrderWhenABillComesOnTopAndLeavesTheListAtItsEnd)
+{
+    ringBill("ORD-1", /*failed=*/true);
+    ringBill("ORD-2", /*failed=*/true);
+    load();
+    ASSERT_EQ(cards().size(), 2);
+    ringBill("ORD-3", /*failed=*/true);
+    await(board->showCommittedCounterBills());
+    ASSERT_EQ(cards().size(), 3);
+
+    // The list shows the new bill on top of the two it had: #3, #1, #2.
+    chipOf("#3")->setFocus();
+    QTest::keyClick(page->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(page->focusWidget(), chipOf("#1"));
+    QTest::keyClick(page->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(page->focusWidget(), chipOf("#2"));
+    QTest::keyClick(page->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(page->focusWidget(), chipOf("#1"));
+    QTest::keyClick(page->focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(page->focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(page->findChild<QWidget *>("orderCards")->isAncestorOf(page->focusWidget()))
+        << "Tab past the last card leaves the list";
+}
+
 TEST_F(CardChips, ManyWaitingBillsComeInAtOnceAndAnotherBuildsOneCardMore)
 {
     for (int bill = 1; bill <= 500; ++bill) {

@@ -33,6 +33,13 @@ bool showsTheSame(const QList<AdminOrder> &shown, const OrderGroupRows &group,
     return true;
 }
 
+// A control Tab stops at now.
+bool takesTab(const QWidget *widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+           widget->isVisibleTo(widget->window());
+}
+
 } // namespace
 
 OrderTableMobile::OrderTableMobile(AdminOrderController *board, QWidget *parent, SyncController *outbox)
@@ -138,4 +145,41 @@ void OrderTableMobile::retire(QWidget *widget)
     widget->hide();
     widget->setParent(nullptr);
     widget->deleteLater();
+}
+
+bool OrderTableMobile::focusNextPrevChild(bool next)
+{
+    QWidget *focused = window()->focusWidget();
+    if (!focused || !isAncestorOf(focused))
+        return QWidget::focusNextPrevChild(next);
+    const QList<QWidget *> controls = controlsInOrder();
+    const qsizetype at = controls.indexOf(focused);
+    const qsizetype to = at < 0 ? -1 : at + (next ? 1 : -1);
+    QWidget *target = to >= 0 && to < controls.size() ? controls.at(to) : firstOutside(focused, next);
+    if (!target)
+        return QWidget::focusNextPrevChild(next);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+// The controls of the cards, card by card in the list's order.
+QList<QWidget *> OrderTableMobile::controlsInOrder() const
+{
+    QList<QWidget *> controls;
+    for (int i = 0; i < _cards->count(); ++i)
+        if (const QWidget *card = _cards->itemAt(i)->widget())
+            for (QWidget *child : card->findChildren<QWidget *>())
+                if (takesTab(child))
+                    controls << child;
+    return controls;
+}
+
+// The first control past `from` in the window's focus chain that is not on this list.
+QWidget *OrderTableMobile::firstOutside(QWidget *from, bool next) const
+{
+    for (QWidget *widget = next ? from->nextInFocusChain() : from->previousInFocusChain(); widget != from;
+         widget = next ? widget->nextInFocusChain() : widget->previousInFocusChain())
+        if (!isAncestorOf(widget) && takesTab(widget))
+            return widget;
+    return nullptr;
 }

@@ -8,6 +8,9 @@
 // the others into place, so a new bill on top of hundreds costs one card. The sync chips of all cards follow
 // one reading of the outbox the board was handed.
 //
+// Cards built later stand last in the window's focus chain, so Tab and Shift+Tab move through the cards'
+// controls in the list's order here, and leave the list for the control the chain gives past it.
+//
 // A change of the list often comes from inside a card's own control (a status picked in its dropdown shows
 // at once), so the cards follow it once control returns to the event loop, and retired ones go with
 // deleteLater.
@@ -33,6 +36,9 @@ public:
     explicit OrderTableMobile(AdminOrderController *board, QWidget *parent = nullptr,
                               SyncController *outbox = nullptr);
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     // A group's card and the orders it shows, root first.
     struct Card {
@@ -46,6 +52,8 @@ private:
     void placeCards(const QList<QWidget *> &cards);
     void showEmptyState(bool empty);
     void retire(QWidget *widget);
+    QList<QWidget *> controlsInOrder() const;
+    QWidget *firstOutside(QWidget *from, bool next) const;
 
     AdminOrderController *_board;
     OrderSyncStates *_syncStates;
