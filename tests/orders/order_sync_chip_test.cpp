@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 
@@ -354,7 +356,7 @@ TEST_F(CardChips, TabFollowsTheCardsOrderWhenABillComesOnTopAndLeavesTheListAtIt
         << "Tab past the last card leaves the list";
 }
 
-TEST_F(CardChips, ManyWaitingBillsComeInAtOnceAndAnotherBuildsOneCardMore)
+TEST_F(CardChips, ManyWaitingBillsOpenWithTheirTopCardsAndAnotherBuildsOneCardMore)
 {
     for (int bill = 1; bill <= 500; ++bill) {
         const std::string id = "dev-till-" + std::to_string(bill);
@@ -364,6 +366,17 @@ TEST_F(CardChips, ManyWaitingBillsComeInAtOnceAndAnotherBuildsOneCardMore)
     }
     await(shown->refreshOutboxCount());
     load();
+
+    // The list comes in with the cards of its top and counts every order; cards follow the scrolling.
+    const qsizetype first = cards().size();
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 500);
+    EXPECT_EQ(page->findChild<QLabel *>("orderCount")->text(), "- <b>500</b> orders");
+    QScrollBar *bar = page->findChild<QScrollArea *>("orderCardList")->verticalScrollBar();
+    bar->setValue(bar->value() + bar->pageStep());
+    EXPECT_GT(cards().size(), first);
+    EXPECT_LT(cards().size(), 500);
+    bar->setValue(bar->maximum());
     const QHash<QString, QWidget *> before = cards();
     ASSERT_EQ(before.size(), 500);
     EXPECT_EQ(chipShown("#1"), "Not synced");

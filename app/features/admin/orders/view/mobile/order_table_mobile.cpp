@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace
@@ -33,6 +35,11 @@ bool showsTheSame(const QList<AdminOrder> &shown, const OrderGroupRows &group,
     return true;
 }
 
+// Cards built before any scrolling: more than a phone's screen holds.
+constexpr qsizetype kFirstCards = 30;
+// How far below the visible part of the list cards are built.
+constexpr int kBuiltAhead = 600;
+
 // A control Tab stops at now.
 bool takesTab(const QWidget *widget)
 {
@@ -44,7 +51,8 @@ bool takesTab(const QWidget *widget)
 
 OrderTableMobile::OrderTableMobile(AdminOrderController *board, QWidget *parent, SyncController *outbox)
     : QWidget(parent), _board(board), _syncStates(new OrderSyncStates(outbox ? outbox : board->sync(), this)),
-      _cardsBox(new QWidget(this)), _cards(new QVBoxLayout(_cardsBox)), _count(new QLabel(_cardsBox))
+      _cardsBox(new QWidget(this)), _cards(new QVBoxLayout(_cardsBox)), _unbuilt(new QWidget(_cardsBox)),
+      _count(new QLabel(_cardsBox))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(Spacing::s2, 0, Spacing::s2, 80);
@@ -53,11 +61,18 @@ OrderTableMobile::OrderTableMobile(AdminOrderController *board, QWidget *parent,
     _cards->setContentsMargins(0, 0, 0, 0);
     _count->setObjectName(QStringLiteral("orderCount"));
     _count->setAlignment(Qt::AlignRight);
+    _unbuilt->setObjectName(QStringLiteral("unbuiltCards"));
+    _unbuilt->hide();
+    _cards->addWidget(_unbuilt);
     _cards->addWidget(_count);
     _cards->addStretch();
 
     OrderBoardModel *rows = board->ordersModel();
-    connect(rows, &QAbstractItemModel::modelReset, this, &OrderTableMobile::scheduleUpdate);
+    connect(rows, &QAbstractItemModel::modelReset, this, [this] {
+        _wanted = kFirstCards; // a new list shows from its top
+        scheduleUpdate();
+    });
+    _wanted = kFirstCards;
     connect(rows, &QAbstractItemModel::rowsInserted, this, &OrderTableMobile::scheduleUpdate);
     connect(rows, &QAbstractItemModel::rowsRemoved, this, &OrderTableMobile::scheduleUpdate);
     connect(rows, &QAbstractItemModel::rowsMoved, this, &OrderTableMobile::scheduleUpdate);
@@ -76,42 +91,69 @@ void OrderTableMobile::scheduleUpdate()
 void OrderTableMobile::showOrders()
 {
     _updatePending = false;
-    QHash<QString, Card> kept;
-    QList<QWidget *> shown;
-    for (const OrderGroupRows &group : OrderTable::groupRowsByParent(_board->orders())) {
-        Card card = cardFor(group);
-        shown << card.widget;
-        // A group without an identifier, or one met twice, is kept under a key no identifier has.
-        const QString key = group.rootId.isEmpty() || kept.contains(group.rootId)
-                                ? QStringLiteral("\n%1").arg(shown.size())
-                                : group.rootId;
-        kept.insert(key, std::move(card));
+    const QList<AdminOrder> &orders = _board->orders();
+    const QList<OrderGroupRows> groups = OrderTable::groupRowsByParent(orders);
+    // The cards that still show their groups are taken first: the list stays built down to the last of them.
+    QList<std::optional<Card>> reused(groups.size());
+    qsizetype lastReused = -1;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const OrderGroupRows &group = groups.at(i);
+        if (const auto last = _built.find(group.rootId);
+            last != _built.end() && showsTheSame(last->orders, group, orders)) {
+            reused[i] = std::move(*last);
+            _built.erase(last);
+            lastReused = i;
+        }
     }
     for (const Card &gone : std::as_const(_built))
         retire(gone.widget);
-    _built = std::move(kept);
-    placeCards(shown);
+    _built.clear();
 
-    const qsizetype count = _board->orders().size();
+    _builtGroups = std::min(groups.size(), std::max(_wanted, lastReused + 1));
+    QList<QWidget *> shown;
+    for (qsizetype i = 0; i < _builtGroups; ++i) {
+        Card card = reused[i] ? std::move(*reused[i]) : newCard(groups.at(i));
+        shown << card.widget;
+        // A group without an identifier, or one met twice, is kept under a key no identifier has.
+        const QString &root = groups.at(i).rootId;
+        _built.insert(root.isEmpty() || _built.contains(root) ? QStringLiteral("\n%1").arg(i) : root,
+                      std::move(card));
+    }
+    placeCards(shown);
+    reserveUnbuilt(shown, groups.size() - _builtGroups);
+
+    const qsizetype count = orders.size();
     showEmptyState(count == 0);
     _count->setText(QStringLiteral("- <b>%1</b>%2").arg(count).arg(count == 1 ? " order" : " orders"));
     _count->setVisible(count > 0);
 }
 
-// The group's card from the last showing when its orders are the same (taken out of `_built`), else a new
-// one.
-OrderTableMobile::Card OrderTableMobile::cardFor(const OrderGroupRows &group)
+void OrderTableMobile::showDownTo(int bottom)
 {
-    const QList<AdminOrder> &orders = _board->orders();
-    if (const auto last = _built.find(group.rootId);
-        last != _built.end() && showsTheSame(last->orders, group, orders)) {
-        Card card = std::move(*last);
-        _built.erase(last);
-        return card;
-    }
-    QList<AdminOrder> shown = ordersOf(group, orders);
+    if (_unbuilt->isHidden())
+        return;
+    const int missing = bottom + kBuiltAhead - _unbuilt->mapTo(this, QPoint()).y();
+    if (missing <= 0)
+        return;
+    _wanted = _builtGroups + missing / std::max(_cardHeight, 1) + 1;
+    showOrders();
+}
+
+OrderTableMobile::Card OrderTableMobile::newCard(const OrderGroupRows &group)
+{
+    QList<AdminOrder> shown = ordersOf(group, _board->orders());
     const OrderGroup cardGroup{shown.first(), shown.mid(1)};
     return {std::move(shown), OrderCardMobile::groupCard(_board, *_syncStates, cardGroup, _cardsBox)};
+}
+
+// The height the groups without cards would take, so that the scroll bar spans the whole list, from the
+// height of the first card.
+void OrderTableMobile::reserveUnbuilt(const QList<QWidget *> &cards, qsizetype unbuilt)
+{
+    if (!cards.isEmpty())
+        _cardHeight = cards.first()->sizeHint().height() + _cards->spacing();
+    _unbuilt->setFixedHeight(static_cast<int>(std::min<qsizetype>(unbuilt * _cardHeight, QWIDGETSIZE_MAX)));
+    _unbuilt->setVisible(unbuilt > 0);
 }
 
 // The cards in the list's order, above the footer: a card already in its place stays where it is.

@@ -5,8 +5,10 @@
 //
 // Each card is built once and kept while its group's orders stay the same: a change of the list builds the
 // cards of the groups it changed or added, retires those of the groups it changed or removed, and moves
-// the others into place, so a new bill on top of hundreds costs one card. The sync chips of all cards follow
-// one reading of the outbox the board was handed.
+// the others into place, so a new bill on top of hundreds costs one card. Cards are built from the top down
+// to a little below what the list shows (showDownTo); the groups below take their estimated height, so the
+// scroll bar spans the whole list. The sync chips of all cards follow one reading of the outbox the board
+// was handed.
 //
 // Cards built later stand last in the window's focus chain, so Tab and Shift+Tab move through the cards'
 // controls in the list's order here, and leave the list for the control the chain gives past it.
@@ -36,6 +38,9 @@ public:
     explicit OrderTableMobile(AdminOrderController *board, QWidget *parent = nullptr,
                               SyncController *outbox = nullptr);
 
+    // The list shows this widget down to `bottom`: builds the cards down to a little below it.
+    void showDownTo(int bottom);
+
 protected:
     bool focusNextPrevChild(bool next) override;
 
@@ -48,7 +53,8 @@ private:
 
     void scheduleUpdate();
     void showOrders();
-    Card cardFor(const OrderGroupRows &group);
+    Card newCard(const OrderGroupRows &group);
+    void reserveUnbuilt(const QList<QWidget *> &cards, qsizetype unbuilt);
     void placeCards(const QList<QWidget *> &cards);
     void showEmptyState(bool empty);
     void retire(QWidget *widget);
@@ -60,6 +66,10 @@ private:
     QWidget *_cardsBox;
     QVBoxLayout *_cards;
     QHash<QString, Card> _built; // by the group's root identifier
+    qsizetype _builtGroups = 0;  // the first groups of the list, which have cards
+    qsizetype _wanted = 0;       // how many groups to build at least
+    int _cardHeight = 0;
+    QWidget *_unbuilt; // the height of the groups without cards
     QWidget *_empty = nullptr;
     QLabel *_count;
     bool _updatePending = false;
