@@ -358,6 +358,10 @@ TEST_F(CardChips, TabFollowsTheCardsOrderWhenABillComesOnTopAndLeavesTheListAtIt
 
 TEST_F(CardChips, ManyWaitingBillsOpenWithTheirTopCardsAndAnotherBuildsOneCardMore)
 {
+    // The board shows a page of the backend's from the cache, then the bills come on top of it.
+    await(db.saveOrders(BoardFixture::page(Json::array({order("665f00000000000000000001")}))));
+    load();
+    ASSERT_EQ(cards().size(), 1);
     for (int bill = 1; bill <= 500; ++bill) {
         const std::string id = "dev-till-" + std::to_string(bill);
         Json waiting = order(id, "completed");
@@ -370,15 +374,21 @@ TEST_F(CardChips, ManyWaitingBillsOpenWithTheirTopCardsAndAnotherBuildsOneCardMo
     // The list comes in with the cards of its top and counts every order; cards follow the scrolling.
     const qsizetype first = cards().size();
     EXPECT_GT(first, 0);
-    EXPECT_LT(first, 500);
-    EXPECT_EQ(page->findChild<QLabel *>("orderCount")->text(), "- <b>500</b> orders");
+    EXPECT_LT(first, 100);
+    EXPECT_EQ(page->findChild<QLabel *>("orderCount")->text(), "- <b>501</b> orders");
     QScrollBar *bar = page->findChild<QScrollArea *>("orderCardList")->verticalScrollBar();
-    bar->setValue(bar->value() + bar->pageStep());
-    EXPECT_GT(cards().size(), first);
-    EXPECT_LT(cards().size(), 500);
+    // The scroll bar spans the whole list, built or not.
+    ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 40 * page->height(); })) << bar->maximum();
+    bar->setValue(bar->maximum() / 2);
+    EXPECT_TRUE(waitUntil([&] { return cards().size() > first; }));
+    EXPECT_LT(cards().size(), 400);
     bar->setValue(bar->maximum());
+    EXPECT_TRUE(waitUntil([&] {
+        bar->setValue(bar->maximum());
+        return cards().size() == 501;
+    })) << cards().size();
     const QHash<QString, QWidget *> before = cards();
-    ASSERT_EQ(before.size(), 500);
+    ASSERT_EQ(before.size(), 501);
     EXPECT_EQ(chipShown("#1"), "Not synced");
     EXPECT_EQ(chipShown("#500"), "Not synced");
     const qsizetype widgets = page->findChildren<QWidget *>().size();
@@ -390,7 +400,7 @@ TEST_F(CardChips, ManyWaitingBillsOpenWithTheirTopCardsAndAnotherBuildsOneCardMo
     await(board->showCommittedCounterBills());
 
     const QHash<QString, QWidget *> after = cards();
-    ASSERT_EQ(after.size(), 501);
+    ASSERT_EQ(after.size(), 502);
     for (const QPointer<QWidget> &card : kept)
         ASSERT_TRUE(card && after.value(card->findChild<QLabel *>("orderNumber")->text()) == card)
             << "an existing card was built again";

@@ -93,7 +93,8 @@ void OrderTableMobile::showOrders()
     _updatePending = false;
     const QList<AdminOrder> &orders = _board->orders();
     const QList<OrderGroupRows> groups = OrderTable::groupRowsByParent(orders);
-    // The cards that still show their groups are taken first: the list stays built down to the last of them.
+    // The cards that still show their groups are taken first: the list stays built down to the last of them,
+    // unless more than a screen of new cards would come above it.
     QList<std::optional<Card>> reused(groups.size());
     qsizetype lastReused = -1;
     for (qsizetype i = 0; i < groups.size(); ++i) {
@@ -109,7 +110,8 @@ void OrderTableMobile::showOrders()
         retire(gone.widget);
     _built.clear();
 
-    _builtGroups = std::min(groups.size(), std::max(_wanted, lastReused + 1));
+    const qsizetype keptDown = lastReused + 1 - _builtGroups <= kFirstCards ? lastReused + 1 : 0;
+    _builtGroups = std::min(groups.size(), std::max(_wanted, keptDown));
     QList<QWidget *> shown;
     for (qsizetype i = 0; i < _builtGroups; ++i) {
         Card card = reused[i] ? std::move(*reused[i]) : newCard(groups.at(i));
@@ -143,7 +145,11 @@ OrderTableMobile::Card OrderTableMobile::newCard(const OrderGroupRows &group)
 {
     QList<AdminOrder> shown = ordersOf(group, _board->orders());
     const OrderGroup cardGroup{shown.first(), shown.mid(1)};
-    return {std::move(shown), OrderCardMobile::groupCard(_board, *_syncStates, cardGroup, _cardsBox)};
+    QWidget *card = OrderCardMobile::groupCard(_board, *_syncStates, cardGroup, _cardsBox);
+    // Shown now rather than once control returns to the event loop, so the list's next layout counts it
+    // while the height kept for the groups without cards shrinks.
+    card->show();
+    return {std::move(shown), card};
 }
 
 // The height the groups without cards would take, so that the scroll bar spans the whole list, from the
