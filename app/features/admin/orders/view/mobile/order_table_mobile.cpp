@@ -51,8 +51,8 @@ bool takesTab(const QWidget *widget)
 
 OrderTableMobile::OrderTableMobile(AdminOrderController *board, QWidget *parent, SyncController *outbox)
     : QWidget(parent), _board(board), _syncStates(new OrderSyncStates(outbox ? outbox : board->sync(), this)),
-      _cardsBox(new QWidget(this)), _cards(new QVBoxLayout(_cardsBox)), _unbuilt(new QWidget(_cardsBox)),
-      _count(new QLabel(_cardsBox))
+      _cardsBox(new QWidget(this)), _cards(new QVBoxLayout(_cardsBox)), _wanted(kFirstCards),
+      _unbuilt(new QWidget(_cardsBox)), _count(new QLabel(_cardsBox))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(Spacing::s2, 0, Spacing::s2, 80);
@@ -72,7 +72,6 @@ OrderTableMobile::OrderTableMobile(AdminOrderController *board, QWidget *parent,
         _wanted = kFirstCards; // a new list shows from its top
         scheduleUpdate();
     });
-    _wanted = kFirstCards;
     connect(rows, &QAbstractItemModel::rowsInserted, this, &OrderTableMobile::scheduleUpdate);
     connect(rows, &QAbstractItemModel::rowsRemoved, this, &OrderTableMobile::scheduleUpdate);
     connect(rows, &QAbstractItemModel::rowsMoved, this, &OrderTableMobile::scheduleUpdate);

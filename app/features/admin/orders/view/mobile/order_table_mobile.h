@@ -67,7 +67,7 @@ private:
     QVBoxLayout *_cards;
     QHash<QString, Card> _built; // by the group's root identifier
     qsizetype _builtGroups = 0;  // the first groups of the list, which have cards
-    qsizetype _wanted = 0;       // how many groups to build at least
+    qsizetype _wanted;           // how many groups to build at least
     int _cardHeight = 0;
     QWidget *_unbuilt; // the height of the groups without cards
     QWidget *_empty = nullptr;
