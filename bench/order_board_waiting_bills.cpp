@@ -3,10 +3,12 @@
 // loopback backend with the waiting bills on top, painted) and ringing one more bill while it is open (the
 // bill committed, the outbox count, the board and its counts taking it). Budgets: the page with 1,000
 // waiting within 1.5 x of its figure with none and 30 MB more memory; one more bill within 1.1 x. The
-// "x_none" counter is the ratio, and "extra_MB" the memory beyond the page with none.
+// "x_none" counter is the ratio, and "extra_MB" the memory beyond the page with none. For reference, no
+// budget: the same page opened on a narrow window, with its order cards.
 
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/view/desktop/order_table_desktop.h"
+#include "features/admin/orders/view/mobile/orders_screen_mobile.h"
 #include "features/admin/orders/widgets/order_search_bar.h"
 #include "platform/connectivity_monitor.h"
 #include "platform/dev_log.h"
@@ -152,6 +154,21 @@ struct OrdersPage {
     OrderTableDesktop table;
 };
 
+// The same page on a narrow window: the toolbar and the order cards, painted once the cards follow the list.
+struct NarrowOrdersPage {
+    explicit NarrowOrdersPage(AdminOrderController &board) : page(&board)
+    {
+        page.resize(600, 900);
+        page.show();
+        board.clearAllFilters(/*fetch=*/false);
+        runToEnd(board.fetchOrders(false));
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(page.grab());
+    }
+
+    OrdersScreenMobile page;
+};
+
 // The figures of the board with none, for the ratios of the same benchmark with bills waiting.
 QHash<QString, double> &withNone()
 {
@@ -175,17 +192,16 @@ void reportBeside(benchmark::State &state, const QString &name, double secondsPe
         state.counters["extra_MB"] = *megabytes - withNone().value(memory);
 }
 
-void openBoard(benchmark::State &state)
+template <class Page> void openPage(benchmark::State &state, const QString &name, const char *budget)
 {
-    state.SetLabel(state.range(0) == 0 ? "reference: the board with none"
-                                       : "budget 1.5 x the board with none, 30 MB more");
+    state.SetLabel(state.range(0) == 0 ? "reference: the board with none" : budget);
     Till till(static_cast<int>(state.range(0)));
     double grown = 0;
     double seconds = 0;
     for (auto _ : state) {
         const double before = residentMegabytes();
         const auto start = std::chrono::steady_clock::now();
-        auto page = std::make_unique<OrdersPage>(*till.board);
+        auto page = std::make_unique<Page>(*till.board);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         grown = std::max(grown, residentMegabytes() - before);
         state.PauseTiming();
@@ -194,9 +210,20 @@ void openBoard(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["memory_MB"] = grown;
-    reportBeside(state, QStringLiteral("open"), seconds / static_cast<double>(state.iterations()), grown);
+    reportBeside(state, name, seconds / static_cast<double>(state.iterations()), grown);
+}
+void openBoard(benchmark::State &state)
+{
+    openPage<OrdersPage>(state, QStringLiteral("open"), "budget 1.5 x the board with none, 30 MB more");
 }
 BENCHMARK(openBoard)->Arg(0)->Arg(kWaiting)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// For reference, no budget: the narrow page's cards.
+void openNarrowBoard(benchmark::State &state)
+{
+    openPage<NarrowOrdersPage>(state, QStringLiteral("openNarrow"), "no budget: beside the board with none");
+}
+BENCHMARK(openNarrowBoard)->Arg(0)->Arg(kWaiting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void ringOneMoreBill(benchmark::State &state)
 {

@@ -7,7 +7,6 @@
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "sync/sync_controller.h"
@@ -15,6 +14,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,8 +25,9 @@
 namespace
 {
 
-// Retry and Discard of one unsent order; each closes the dialog first.
-QWidget *actionsDialog(const QString &orderId, const std::optional<QString> &orderNumber)
+// Retry and Discard of one unsent order through `sync`; each closes the dialog first.
+QWidget *actionsDialog(SyncController *sync, const QString &orderId,
+                       const std::optional<QString> &orderNumber)
 {
     auto *dialog = new QFrame;
     dialog->setObjectName(QStringLiteral("orderSyncActions"));
@@ -60,9 +61,10 @@ QWidget *actionsDialog(const QString &orderId, const std::optional<QString> &ord
     buttons->addWidget(retry);
     column->addLayout(buttons);
 
-    const auto act = [dialog, orderId](QCoro::Task<void> (SyncController::*step)(QString)) {
+    const auto act = [dialog, orderId,
+                      sync = QPointer(sync)](QCoro::Task<void> (SyncController::*step)(QString)) {
         Navigator::instance().closeDialog(QVariant(), dialog);
-        if (auto *sync = Get::maybeFind<SyncController>())
+        if (sync)
             GuardedZone::spawn((sync->*step)(orderId));
     };
     QObject::connect(discard, &QPushButton::clicked, dialog, [act] { act(&SyncController::voidOutboxOp); });
@@ -106,10 +108,10 @@ QFont chipFont()
 
 } // namespace
 
-OrderSyncChip::OrderSyncChip(std::optional<QString> orderId, std::optional<QString> orderNumber,
-                             QWidget *parent)
-    : QWidget(parent), _orderId(orderId.value_or(QString())), _orderNumber(std::move(orderNumber)),
-      _text(new QLabel(this))
+OrderSyncChip::OrderSyncChip(const OrderSyncStates &states, std::optional<QString> orderId,
+                             std::optional<QString> orderNumber, QWidget *parent)
+    : QWidget(parent), _states(states), _orderId(orderId.value_or(QString())),
+      _orderNumber(std::move(orderNumber)), _text(new QLabel(this))
 {
     setObjectName(QStringLiteral("orderSyncChip"));
     setAttribute(Qt::WA_StyledBackground);
@@ -122,10 +124,9 @@ OrderSyncChip::OrderSyncChip(std::optional<QString> orderId, std::optional<QStri
     _text->setFont(chipFont());
     row->addWidget(_text);
     if (hasChip(orderId, _orderNumber))
-        _sync = Get::maybeFind<SyncController>();
-    if (_sync)
-        _watch = _sync->bindableOutboxStatusByClient().addNotifier([this] { refresh(); });
-    refresh();
+        connect(&states, &OrderSyncStates::changed, this, &OrderSyncChip::refresh);
+    _state = states.stateOf(orderId, _orderNumber);
+    showState();
 }
 
 bool OrderSyncChip::looksOffline(const std::optional<QString> &orderId,
@@ -179,10 +180,20 @@ void OrderSyncChip::paint(QPainter &painter, const QPoint &at, State state)
     painter.restore();
 }
 
+// A change of the outbox touches the chips whose state it changed only.
 void OrderSyncChip::refresh()
 {
-    _state = _sync ? chipStateFrom(_sync->outboxStatusByClient().value(_orderId)) : ChipState::none;
+    const State state = _states.stateOf(_orderId, _orderNumber);
+    if (state == _state)
+        return;
+    _state = state;
+    showState();
+}
+
+void OrderSyncChip::showState()
+{
     setVisible(_state != ChipState::none);
+    setFocusPolicy(_state == ChipState::failed ? Qt::StrongFocus : Qt::NoFocus);
     if (_state == ChipState::none)
         return;
     _icon->setPixmap(AppIcons::pixmap(chipIcon(_state), chipColour(_state), kChipIconSize));
@@ -197,15 +208,27 @@ void OrderSyncChip::refresh()
 void OrderSyncChip::mouseReleaseEvent(QMouseEvent *event)
 {
     if (_state == ChipState::failed && event->button() == Qt::LeftButton) {
-        showActions(_orderId, _orderNumber);
+        showActions(_states.sync(), _orderId, _orderNumber);
         return;
     }
     QWidget::mouseReleaseEvent(event);
 }
 
-void OrderSyncChip::showActions(const QString &orderId, const std::optional<QString> &orderNumber)
+void OrderSyncChip::keyPressEvent(QKeyEvent *event)
 {
-    Navigator::instance().openDialog(actionsDialog(orderId, orderNumber));
+    const int key = event->key();
+    if (_state == ChipState::failed &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        showActions(_states.sync(), _orderId, _orderNumber);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void OrderSyncChip::showActions(SyncController *sync, const QString &orderId,
+                                const std::optional<QString> &orderNumber)
+{
+    Navigator::instance().openDialog(actionsDialog(sync, orderId, orderNumber));
 }
 
 OrderSyncStates::OrderSyncStates(SyncController *sync, QObject *parent) : QObject(parent), _sync(sync)
@@ -220,4 +243,9 @@ OrderSyncChip::State OrderSyncStates::stateOf(const std::optional<QString> &orde
     if (!_sync || !hasChip(orderId, orderNumber))
         return ChipState::none;
     return chipStateFrom(_sync->outboxStatusByClient().value(*orderId));
+}
+
+SyncController *OrderSyncStates::sync() const
+{
+    return _sync;
 }

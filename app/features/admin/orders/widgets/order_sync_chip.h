@@ -1,15 +1,17 @@
 #pragma once
 // The tag under a provisional order's number (a counter bill not yet sent): "Not synced" while its outbox
-// record waits, "Sync failed" once the drain gave up on it; a tap on a failed one offers Retry and Discard.
-// It follows the sync controller's outbox states and takes no space for server orders or sent records.
-// A card shows it as a widget; a table draws it in its order cells (paint) and reads the states of all its
-// rows through one OrderSyncStates.
+// record waits, "Sync failed" once the drain gave up on it; a tap on a failed one, or Enter or Space once it
+// has the focus, offers Retry and Discard. It takes no space for server orders or sent records.
+// A list reads the outbox states of all its orders through one OrderSyncStates, made from the sync
+// controller the board was handed: a card shows the chip as a widget following it, a table draws it in its
+// order cells (paint).
 
 #include <QPointer>
 #include <QProperty>
 #include <QWidget>
 #include <optional>
 
+class OrderSyncStates;
 class QLabel;
 class QPainter;
 class SyncController;
@@ -20,8 +22,9 @@ class OrderSyncChip : public QWidget
 public:
     enum class State { none, pending, failed };
 
-    OrderSyncChip(std::optional<QString> orderId, std::optional<QString> orderNumber,
-                  QWidget *parent = nullptr);
+    // `states` outlives the chip.
+    OrderSyncChip(const OrderSyncStates &states, std::optional<QString> orderId,
+                  std::optional<QString> orderNumber, QWidget *parent = nullptr);
 
     // A local order: its identifier begins with "dev-" or its number with "OFFLINE-".
     static bool looksOffline(const std::optional<QString> &orderId,
@@ -31,24 +34,26 @@ public:
     // The chip of a state as drawn, and drawn with its top left corner at `at`.
     static QSize sizeOf(State state);
     static void paint(QPainter &painter, const QPoint &at, State state);
-    // Retry and Discard of the unsent order, in a dialog.
-    static void showActions(const QString &orderId, const std::optional<QString> &orderNumber);
+    // Retry and Discard of the unsent order through `sync`, in a dialog.
+    static void showActions(SyncController *sync, const QString &orderId,
+                            const std::optional<QString> &orderNumber);
 
     State state() const { return _state; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void refresh();
+    void showState();
 
+    const OrderSyncStates &_states;
     QString _orderId;
     std::optional<QString> _orderNumber;
-    QPointer<SyncController> _sync;
     QLabel *_icon = nullptr;
     QLabel *_text;
     State _state = State::none;
-    QPropertyNotifier _watch;
 };
 
 // The chip states of every order of a list, from the given sync controller's outbox states (none without
@@ -61,6 +66,7 @@ public:
 
     OrderSyncChip::State stateOf(const std::optional<QString> &orderId,
                                  const std::optional<QString> &orderNumber) const;
+    SyncController *sync() const;
 
 Q_SIGNALS:
     void changed();

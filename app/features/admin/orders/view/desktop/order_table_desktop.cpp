@@ -91,7 +91,7 @@ void OrderTableDesktop::sizeColumns()
 void OrderTableDesktop::showSyncActions(const QModelIndex &index)
 {
     const AdminOrder &order = _model->orderAt(index.row());
-    OrderSyncChip::showActions(order.id.value_or(QString()), order.orderNumber);
+    OrderSyncChip::showActions(_model->sync(), order.id.value_or(QString()), order.orderNumber);
 }
 
 // Enter or Space on the order cell of a failed bill offers its Retry and Discard, as a click on its chip

@@ -43,6 +43,11 @@ OrderTableModel::OrderTableModel(OrderBoardModel *board, SyncController *sync, Q
     regroup();
 }
 
+SyncController *OrderTableModel::sync() const
+{
+    return _syncStates->sync();
+}
+
 void OrderTableModel::regroup()
 {
     beginResetModel();

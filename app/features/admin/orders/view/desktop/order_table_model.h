@@ -45,6 +45,8 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     const AdminOrder &orderAt(int row) const;
+    // The sync controller whose outbox the chips show, for their Retry and Discard.
+    SyncController *sync() const;
 
 Q_SIGNALS:
     void statusChosen(const QString &orderId, OrderStatus status);

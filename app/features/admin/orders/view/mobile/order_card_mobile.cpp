@@ -98,8 +98,8 @@ void OrderCardFrame::mouseReleaseEvent(QMouseEvent *event)
 namespace OrderCardMobile
 {
 
-QWidget *orderCard(AdminOrderController *board, const AdminOrder &order, std::optional<double> groupTotal,
-                   bool isGroupParent, QWidget *parent)
+QWidget *orderCard(AdminOrderController *board, const OrderSyncStates &syncStates, const AdminOrder &order,
+                   std::optional<double> groupTotal, bool isGroupParent, QWidget *parent)
 {
     auto *card = new OrderCardFrame(board, order, parent);
     card->setObjectName(QStringLiteral("orderCard"));
@@ -112,7 +112,7 @@ QWidget *orderCard(AdminOrderController *board, const AdminOrder &order, std::op
     number->setSpacing(Spacing::hair);
     number->addWidget(badge(OrderTable::formatDisplayOrderId(order.orderNumber), Style::Tone::primary, card,
                             "orderNumber"));
-    number->addWidget(new OrderSyncChip(order.id, order.orderNumber, card), 0, Qt::AlignLeft);
+    number->addWidget(new OrderSyncChip(syncStates, order.id, order.orderNumber, card), 0, Qt::AlignLeft);
     first->addLayout(number);
     if (!isGroupParent) {
         const auto table = order.tableId ? order.tableId->tableNumber : std::nullopt;
@@ -158,10 +158,11 @@ QWidget *addOnCard(AdminOrderController *board, const AdminOrder &order, QWidget
     return card;
 }
 
-QWidget *groupCard(AdminOrderController *board, const OrderGroup &group, QWidget *parent)
+QWidget *groupCard(AdminOrderController *board, const OrderSyncStates &syncStates, const OrderGroup &group,
+                   QWidget *parent)
 {
     if (group.addOns.isEmpty())
-        return orderCard(board, group.parent, std::nullopt, false, parent);
+        return orderCard(board, syncStates, group.parent, std::nullopt, false, parent);
 
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("groupCard"));
@@ -180,7 +181,7 @@ QWidget *groupCard(AdminOrderController *board, const OrderGroup &group, QWidget
                                      BoardRow::amount(group.totalGroupAmount()),
                                  Style::Role::body, card, "groupTotal")));
     column->addLayout(header);
-    column->addWidget(orderCard(board, group.parent, group.totalGroupAmount(), true, card));
+    column->addWidget(orderCard(board, syncStates, group.parent, group.totalGroupAmount(), true, card));
     column->addWidget(
         bold(label(QStringLiteral("↳ ") + trKey(QStringLiteral("addOnOrdersOnThisTable")) + u':',
                    Style::Role::none, card, nullptr, Style::Tone::accent)));

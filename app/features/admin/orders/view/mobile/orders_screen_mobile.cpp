@@ -8,6 +8,7 @@
 #include "gui/kit/skeleton_box.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 OrdersScreenMobile::OrdersScreenMobile(AdminOrderController *board, QWidget *parent)
@@ -26,8 +27,16 @@ OrdersScreenMobile::OrdersScreenMobile(AdminOrderController *board, QWidget *par
     scroll->setObjectName(QStringLiteral("orderCardList"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    _shimmer = new AnimatedShimmer(new OrderTableMobile(board), {.loading = board->isPageLoading.value()});
+    auto *cards = new OrderTableMobile(board);
+    _shimmer = new AnimatedShimmer(cards, {.loading = board->isPageLoading.value()});
     scroll->setWidget(_shimmer);
+    // The cards are built as the list scrolls, or grows, down to them.
+    const auto showVisible = [scroll, cards] {
+        QWidget *viewport = scroll->viewport();
+        cards->showDownTo(cards->mapFrom(viewport, QPoint(0, viewport->height())).y());
+    };
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, cards, showVisible);
+    connect(scroll->verticalScrollBar(), &QScrollBar::rangeChanged, cards, showVisible);
     _list = new PagedMobileList(*board, board, scroll, this);
     column->addWidget(_list, 1);
 
