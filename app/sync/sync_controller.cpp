@@ -71,7 +71,15 @@ SyncController::SyncController(Options options, QObject *parent)
       _retryTimer(new QTimer(this))
 {
     QPointer<SyncController> self(this);
-    _shownStatus.setBinding([this] { return computeShownStatus(); });
+    // Followed through the change signals rather than a binding: Qt 6.4 re-evaluates such a binding inside
+    // the notification of the property that changed and may move the observers that notification is still
+    // reading (a read of freed memory, as when the outbox count is set).
+    for (auto changed : {&SyncController::statusChanged, &SyncController::isOnlineChanged,
+                         &SyncController::backendReachedChanged, &SyncController::pendingOutboxCountChanged,
+                         &SyncController::failedOutboxCountChanged, &SyncController::pendingModulesChanged,
+                         &SyncController::localStoreFaultChanged})
+        connect(this, changed, this, [this] { _shownStatus = computeShownStatus(); });
+    _shownStatus = computeShownStatus();
     connect(_client, &HttpClient::exchanged, this, [this](bool reached) { _backendReached = reached; });
     connect(_client, &HttpClient::succeeded, this, &SyncController::retryOutboxNow);
     connect(_drain, &OutboxDrain::waitsForAnotherCopyChanged, this,

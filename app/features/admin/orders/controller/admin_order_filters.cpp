@@ -128,7 +128,7 @@ void AdminOrderController::runSearch()
 
 QCoro::Task<> AdminOrderController::fetchOrdersBySearchOnly()
 {
-    return loadFirstPage(true);
+    return fetchOrders(true);
 }
 
 void AdminOrderController::applyDateRange(const QDate &from, const QDate &to)

@@ -34,7 +34,7 @@ QCoro::Task<QList<AdminOrder>> WaitingBills::rows()
 
     QStringList waiting;
     waiting.reserve(bills.size());
-    bool changed = false;
+    QSet<QString> read;
     for (const WaitingBill &bill : bills) {
         waiting.append(bill.clientId);
         if (!bill.rows)
@@ -44,17 +44,18 @@ QCoro::Task<QList<AdminOrder>> WaitingBills::rows()
         const Json request = record.is_object() ? record.value("payload", Json()) : Json();
         _known.insert(bill.clientId,
                       {bill.version, provisionalBoardOrder(bill.rows->provisionalOrder, request)});
-        changed = true;
+        read.insert(bill.clientId);
     }
-    if (changed || waiting != _waiting) {
+    const bool changed = !read.isEmpty() || waiting != _waiting;
+    if (changed) {
         const QSet<QString> kept(waiting.cbegin(), waiting.cend());
         _known.removeIf(
             [&kept](QHash<QString, Known>::iterator entry) { return !kept.contains(entry.key()); });
         _waiting = std::move(waiting);
-        changed = true;
     }
     if (_waiting.isEmpty()) {
         _shown.clear();
+        _shownIds.clear();
         co_return QList<AdminOrder>();
     }
 
@@ -66,9 +67,11 @@ QCoro::Task<QList<AdminOrder>> WaitingBills::rows()
     }
     if (!self)
         co_return QList<AdminOrder>();
-    if (changed || tables != _tablesRead) {
+    if (tables != _tablesRead) {
         _tablesRead = std::move(tables);
         showKnown();
+    } else if (changed) {
+        showChanges(read);
     }
     // A copy (it shares the rows): QCoro moves from an lvalue handed to co_return.
     co_return QList<AdminOrder>(_shown);
@@ -76,18 +79,35 @@ QCoro::Task<QList<AdminOrder>> WaitingBills::rows()
 
 void WaitingBills::showKnown()
 {
-    QList<TableModel> tables;
+    _tables.clear();
     try {
         if (_tablesRead)
-            tables = TableResponse::fromJson(*_tablesRead).tables;
+            _tables = TableResponse::fromJson(*_tablesRead).tables;
     } catch (const std::exception &error) {
         logTablesUnread(error);
     }
     _shown.clear();
-    _shown.reserve(_waiting.size());
+    _shownIds.clear();
+    showChanges(QSet<QString>(_waiting.cbegin(), _waiting.cend()));
+}
+
+void WaitingBills::showChanges(const QSet<QString> &read)
+{
+    for (qsizetype row = _shownIds.size() - 1; row >= 0; --row) {
+        if (read.contains(_shownIds.at(row)) || !_known.contains(_shownIds.at(row))) {
+            _shown.removeAt(row);
+            _shownIds.removeAt(row);
+        }
+    }
+    qsizetype row = 0;
     for (const QString &clientId : std::as_const(_waiting)) {
         const auto kept = _known.constFind(clientId);
-        if (kept != _known.cend() && kept->row)
-            _shown.append(kept->row->withTable(tables));
+        if (kept == _known.cend() || !kept->row)
+            continue;
+        if (read.contains(clientId)) {
+            _shown.insert(row, kept->row->withTable(_tables));
+            _shownIds.insert(row, clientId);
+        }
+        ++row;
     }
 }

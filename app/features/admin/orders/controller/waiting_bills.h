@@ -2,8 +2,8 @@
 // This device's counter bills waiting for the backend (the signed-in restaurant's, by the owner of their
 // outbox records), as board rows, kept between reads: a read asks the store which bills wait and reads and
 // parses only those it does not know yet, so ringing one more bill costs one bill whatever number wait. The
-// rows take their table's number and place from the stored table list, and are made again only when the
-// bills or that list changed.
+// rows take their table's number and place from the stored table list; a bill read again or gone changes
+// its own row only, and every row is made again only when that list changed.
 //
 //   WaitingBills waiting(LocalDatabaseService::instance());
 //   const QList<AdminOrder> rows = co_await waiting.rows();
@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
@@ -36,12 +37,17 @@ private:
         std::optional<ProvisionalBoardOrder> row; // none: unreadable, and not read again
     };
 
-    // The rows of the known bills in the store's order, with the table list read last.
+    // Every row made again, with the table list read last.
     void showKnown();
+    // The rows of the bills `read` (read again or new) and of bills gone leave; those read come in at their
+    // place in the store's order.
+    void showChanges(const QSet<QString> &read);
 
     LocalDatabaseService &_db;
     QHash<QString, Known> _known;
     QStringList _waiting; // the client identifiers, in the store's order
     std::optional<Json> _tablesRead;
+    QList<TableModel> _tables; // the table list read, as tables
     QList<AdminOrder> _shown;
+    QStringList _shownIds; // the client identifier of each row shown
 };
