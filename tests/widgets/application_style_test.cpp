@@ -2,6 +2,7 @@
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/application_style_sheet.h"
 #include "gui/theme/order_status_style.h"
+#include "gui/theme/palette.h"
 #include "gui/theme/style_backdrop.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tokens.h"
@@ -555,6 +556,31 @@ TEST(ApplicationStyleSheet, AShadeOrBrandToneKeepsItsExactColour)
     StyleRole::setTone(&badge, Tone::liveGreen);
     badge.show();
     EXPECT_EQ(pixelOf(badge, QPoint(30, 15)).rgba(), 0xFF22C55E);
+}
+
+// The theme's colours are constants of the compiled program, equal to the colours Qt builds from the same
+// values at run time, a translucent one (the shadows) included.
+TEST(ThemeColours, AThemeColourIsItsScaleValueAsAConstant)
+{
+    // These compile only while the colours are constants.
+    [[maybe_unused]] constexpr QColor primary = AppTheme::primary;
+    [[maybe_unused]] constexpr QColor veil = AppTheme::modalVeil;
+
+    const QList<std::pair<QColor, QRgb>> colours{
+        {AppTheme::primary, Palette::teal770},
+        {AppTheme::errorRed, 0xFFB00020},
+        {AppTheme::white, 0xFFFFFFFF},
+        {AppTheme::pageBackground, 0xFFFFFFFF},
+        {AppTheme::whatsAppGreen, Palette::green520},
+        {AppTheme::modalVeil, 0x80000000},
+        {AppTheme::drawerVeil, 0x59000000},
+        {AppTheme::shadow(0), 0x00000000},
+        {AppTheme::scaleColour(0x7F123456), 0x7F123456},
+    };
+    for (const auto &[colour, argb] : colours) {
+        EXPECT_EQ(colour, QColor::fromRgba(argb)) << QString::number(argb, 16).toStdString();
+        EXPECT_EQ(colour.rgba(), argb) << QString::number(argb, 16).toStdString();
+    }
 }
 
 TEST(ApplicationPalette, NoTextTakesTheColourOfItsBackground)

@@ -10,57 +10,64 @@
 namespace AppTheme
 {
 
+// A colour of the scale as a constant: the theme's colours are built when the program is compiled, not by
+// code each file runs when the library is loaded.
+constexpr QColor scaleColour(QRgb rgba)
+{
+    return QColor(qRed(rgba), qGreen(rgba), qBlue(rgba), qAlpha(rgba));
+}
+
 // Brand and state colours.
-inline const QColor primary = QColor::fromRgba(Palette::teal770);
-inline const QColor errorRed = QColor::fromRgba(Palette::red660);
-inline const QColor pureRed = QColor::fromRgba(Palette::red500);
-inline const QColor alertRed = QColor::fromRgba(Palette::red410);
-inline const QColor materialRed = QColor::fromRgba(Palette::red420);
-inline const QColor green = QColor::fromRgba(Palette::green660);
-inline const QColor liveGreen = QColor::fromRgba(Palette::green550);
-inline const QColor materialGreen = QColor::fromRgba(Palette::green510);
-inline const QColor orange = QColor::fromRgba(Palette::orange510);
-inline const QColor blue = QColor::fromRgba(Palette::blue460);
-inline const QColor teal = QColor::fromRgba(Palette::teal710);
-inline const QColor starGold = QColor::fromRgba(Palette::amber500);
+inline constexpr QColor primary = scaleColour(Palette::teal770);
+inline constexpr QColor errorRed = scaleColour(Palette::red660);
+inline constexpr QColor pureRed = scaleColour(Palette::red500);
+inline constexpr QColor alertRed = scaleColour(Palette::red410);
+inline constexpr QColor materialRed = scaleColour(Palette::red420);
+inline constexpr QColor green = scaleColour(Palette::green660);
+inline constexpr QColor liveGreen = scaleColour(Palette::green550);
+inline constexpr QColor materialGreen = scaleColour(Palette::green510);
+inline constexpr QColor orange = scaleColour(Palette::orange510);
+inline constexpr QColor blue = scaleColour(Palette::blue460);
+inline constexpr QColor teal = scaleColour(Palette::teal710);
+inline constexpr QColor starGold = scaleColour(Palette::amber500);
 
 // Neutrals.
-inline const QColor white = QColor::fromRgba(Palette::grey10);
-inline const QColor black = QColor::fromRgba(Palette::grey1000);
-inline const QColor nearBlack = QColor::fromRgba(Palette::grey870);
-inline const QColor greyText = QColor::fromRgba(Palette::grey620);
-inline const QColor navGrey = QColor::fromRgba(Palette::slate540);
-inline const QColor grey = QColor::fromRgba(Palette::grey380);
-inline const QColor hintGrey = QColor::fromRgba(Palette::grey400);
-inline const QColor lightGrey = QColor::fromRgba(Palette::grey140);
-inline const QColor borderGrey = QColor::fromRgba(Palette::grey120);
-inline const QColor hoverGrey = QColor::fromRgba(Palette::grey110);
-inline const QColor disabledGrey = QColor::fromRgba(Palette::grey130);
+inline constexpr QColor white = scaleColour(Palette::grey10);
+inline constexpr QColor black = scaleColour(Palette::grey1000);
+inline constexpr QColor nearBlack = scaleColour(Palette::grey870);
+inline constexpr QColor greyText = scaleColour(Palette::grey620);
+inline constexpr QColor navGrey = scaleColour(Palette::slate540);
+inline constexpr QColor grey = scaleColour(Palette::grey380);
+inline constexpr QColor hintGrey = scaleColour(Palette::grey400);
+inline constexpr QColor lightGrey = scaleColour(Palette::grey140);
+inline constexpr QColor borderGrey = scaleColour(Palette::grey120);
+inline constexpr QColor hoverGrey = scaleColour(Palette::grey110);
+inline constexpr QColor disabledGrey = scaleColour(Palette::grey130);
 
 // Surfaces.
-inline const QColor pageBackground = white;
-inline const QColor cardBackground = QColor::fromRgba(Palette::slate50);
-inline const QColor dialogBackground = cardBackground;
-inline const QColor appBarBackground = QColor::fromRgba(Palette::slate110);
-inline const QColor fieldFill = QColor::fromRgba(Palette::grey20);
-inline const QColor subHeaderBackground = QColor::fromRgba(Palette::slate60);
-inline const QColor subHeaderBorder = QColor::fromRgba(Palette::slate130);
-inline const QColor customerCard = QColor::fromRgba(Palette::grey40);
-inline const QColor sideMenuBackground = QColor::fromRgba(Palette::slate830);
-inline const QColor dashboardBackground = QColor::fromRgba(Palette::grey50);
-inline const QColor shimmerBase = lightGrey;
-inline const QColor shimmerHighlight = QColor::fromRgba(Palette::grey70);
+inline constexpr QColor pageBackground = white;
+inline constexpr QColor cardBackground = scaleColour(Palette::slate50);
+inline constexpr QColor dialogBackground = cardBackground;
+inline constexpr QColor appBarBackground = scaleColour(Palette::slate110);
+inline constexpr QColor fieldFill = scaleColour(Palette::grey20);
+inline constexpr QColor subHeaderBackground = scaleColour(Palette::slate60);
+inline constexpr QColor subHeaderBorder = scaleColour(Palette::slate130);
+inline constexpr QColor customerCard = scaleColour(Palette::grey40);
+inline constexpr QColor sideMenuBackground = scaleColour(Palette::slate830);
+inline constexpr QColor dashboardBackground = scaleColour(Palette::grey50);
+inline constexpr QColor shimmerBase = lightGrey;
+inline constexpr QColor shimmerHighlight = scaleColour(Palette::grey70);
 
 // The announcement strip.
-inline const QColor warningBackground = QColor::fromRgba(Palette::amber100);
-inline const QColor warningBorder = QColor::fromRgba(Palette::amber140);
-inline const QColor warningText = QColor::fromRgba(Palette::amber730);
+inline constexpr QColor warningBackground = scaleColour(Palette::amber100);
+inline constexpr QColor warningBorder = scaleColour(Palette::amber140);
+inline constexpr QColor warningText = scaleColour(Palette::amber730);
 
 // The guest's order notices: the served check mark, and the panel of a cancelled order.
-inline const QColor servedGreen = QColor::fromRgba(Palette::green640);
-inline const QColor cancelPanelBackground = QColor::fromRgba(Palette::red60);
-inline const QColor cancelPanelBorder = QColor::fromRgba(Palette::red180);
-inline const QColor cancelPanelText = QColor::fromRgba(Palette::red650);
+inline constexpr QColor servedGreen = scaleColour(Palette::green640);
+inline constexpr QColor cancelPanelBackground = scaleColour(Palette::red60);
+inline constexpr QColor cancelPanelBorder = scaleColour(Palette::red180);
+inline constexpr QColor cancelPanelText = scaleColour(Palette::red650);
 
 // Radii.
 inline constexpr int fieldRadius = 10;

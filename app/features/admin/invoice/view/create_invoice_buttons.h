@@ -65,8 +65,8 @@ public:
 
 namespace InvoiceFormColours
 {
-inline const QColor created = AppTheme::successGreen;
-inline const QColor whatsApp = AppTheme::whatsAppGreen;
+inline constexpr QColor created = AppTheme::successGreen;
+inline constexpr QColor whatsApp = AppTheme::whatsAppGreen;
 // The style sheet tones of the same colours.
 inline constexpr Style::Tone createdTone = Style::Tone::successBright;
 inline constexpr Style::Tone whatsAppTone = Style::Tone::whatsAppBright;
