@@ -153,6 +153,24 @@ TEST_F(BillLoading, TheFirstTableLoadsTheMenuWithoutUnavailableDishesAndThenTheC
     EXPECT_EQ(server.requestsTo(QStringLiteral("/api/menu/")).size(), 1);
 }
 
+TEST_F(BillLoading, AMenuOfAvailableDishesIsHeldOnceUntilAFilterLeavesDishesOut)
+{
+    Json menu = menuJson();
+    menu["menuItems"].erase(3); // the lassi, the one dish not available
+    await(db.saveCompleteMenu(menu));
+    ManualBillController &b = registerBill();
+    await(b.reloadMenuFromCache());
+    ASSERT_EQ(b.filteredMenuList().size(), 3);
+    EXPECT_TRUE(b.availableMenuList().isSharedWith(b.completeMenu()));
+    EXPECT_TRUE(b.filteredMenuList().isSharedWith(b.completeMenu()));
+
+    b.onSearchChanged(QStringLiteral("dosa"));
+    EXPECT_EQ(namesOf(b.filteredMenuList()), QStringList{"Masala Dosa"});
+    b.onSearchChanged(QString());
+    EXPECT_EQ(namesOf(b.filteredMenuList()), (QStringList{"Paneer Tikka", "Chicken 65", "Masala Dosa"}));
+    EXPECT_TRUE(b.filteredMenuList().isSharedWith(b.completeMenu()));
+}
+
 struct FilterCase {
     const char *name;
     const char *search;

@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QSlider>
 #include <QToolButton>
 
@@ -107,6 +108,24 @@ TEST_F(TableViews, CardShowsOnlyTheRowsItHasValuesFor)
     }
     TableCard hall(controller, table(cases[1].json), TableCard::Variant::desktop);
     EXPECT_TRUE(hall.infoText().contains(QStringLiteral("Hall")));
+}
+
+TEST_F(TableViews, EveryCardsStatusMenuSharesOneDrawnDotForEachStatus)
+{
+    makeController();
+    TableCard available(controller, table(R"({"_id":"a","status":"available"})"),
+                        TableCard::Variant::desktop);
+    TableCard reserved(controller, table(R"({"_id":"b","status":"reserved"})"), TableCard::Variant::desktop);
+    const auto dots = [](const TableCard &card) {
+        QList<qint64> keys;
+        for (const QAction *action : card.findChild<QMenu *>(QStringLiteral("tableStatusMenu"))->actions())
+            keys << action->icon().cacheKey();
+        return keys;
+    };
+    const QList<qint64> first = dots(available);
+    ASSERT_GE(first.size(), 2);
+    EXPECT_EQ(dots(reserved), first);
+    EXPECT_EQ(QSet<qint64>(first.cbegin(), first.cend()).size(), first.size()) << "a dot for each colour";
 }
 
 // A card of the grid's fixed height with more info rows than it has room for (a narrow card whose chip

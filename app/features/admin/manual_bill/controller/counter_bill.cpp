@@ -8,10 +8,25 @@
 #include "platform/translator.h"
 #include "platform/user_feedback.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 
 const QString defaultExtraChargeName = QStringLiteral("Extra Charge");
+
+// The dishes `keep` accepts, in order; `items` itself (shared, not copied) when it accepts them all, so the
+// menu, its available dishes and the dishes shown hold one copy of a whole menu of thousands between them.
+template <class Keep> QList<MenuItem> keptOf(const QList<MenuItem> &items, Keep keep)
+{
+    const auto firstLeftOut = std::find_if_not(items.cbegin(), items.cend(), keep);
+    if (firstLeftOut == items.cend())
+        return items;
+    QList<MenuItem> kept(items.cbegin(), firstLeftOut);
+    std::copy_if(std::next(firstLeftOut), items.cend(), std::back_inserter(kept), keep);
+    return kept;
+}
 
 } // namespace
 
@@ -43,12 +58,10 @@ void CounterBill::setCompleteMenu(QList<MenuItem> items, bool fresh)
 {
     _menuIsFresh = fresh;
     _completeMenu = std::move(items);
-    QList<MenuItem> available;
+    QList<MenuItem> available =
+        keptOf(_completeMenu, [](const MenuItem &item) { return item.isAvailable != false; });
     CategoryCounts counts;
-    for (const MenuItem &item : std::as_const(_completeMenu)) {
-        if (item.isAvailable == false)
-            continue;
-        available.append(item);
+    for (const MenuItem &item : std::as_const(available)) {
         if (item.categoryId && item.categoryId->id)
             ++counts[*item.categoryId->id];
     }
@@ -75,20 +88,16 @@ void CounterBill::applyFilters()
 {
     const QString query = _searchQuery.value().toLower();
     const QString categoryId = _selectedCategoryId.value();
-    QList<MenuItem> shown;
-    for (const MenuItem &item : _availableMenuList.value()) {
+    _filteredMenuList = keptOf(_availableMenuList.value(), [&](const MenuItem &item) {
         if (!query.isEmpty()) {
             const bool byName = item.name && item.name->toLower().contains(query);
             const bool byCategory =
                 item.categoryId && item.categoryId->name && item.categoryId->name->toLower().contains(query);
             if (!byName && !byCategory)
-                continue;
+                return false;
         }
-        if (!categoryId.isEmpty() && !(item.categoryId && item.categoryId->id == categoryId))
-            continue;
-        shown.append(item);
-    }
-    _filteredMenuList = shown;
+        return categoryId.isEmpty() || (item.categoryId && item.categoryId->id == categoryId);
+    });
 }
 
 QString CounterBill::selectedCategoryDisplayName() const

@@ -100,16 +100,21 @@ void ManualMenuArea::rebuildCards()
     // A dish's card is built when it first comes near the part shown, and kept for the next filter.
     QList<CardFlow::Card> cards;
     QHash<QString, int> unnamedSeen;
-    for (const MenuItem &item : _bill->filteredMenuList()) {
+    // Each maker holds the shared list and a place in it rather than a copy of its dish: a menu of thousands
+    // of dishes has as many makers, and few of them ever build their card.
+    const QList<MenuItem> dishes = _bill->filteredMenuList();
+    for (qsizetype at = 0; at < dishes.size(); ++at) {
+        const MenuItem &item = dishes[at];
         // A dish without an identifier is known by its name and how many such dishes came before it.
         QString key = item.id.value_or(QString());
         if (key.isEmpty()) {
             const QString name = item.name.value_or(QString());
             key = QStringLiteral("\n%1\n%2").arg(name).arg(unnamedSeen[name]++);
         }
-        cards.append(CardFlow::Card{_cardsByDish.value(key), [this, key, item] {
+        cards.append(CardFlow::Card{_cardsByDish.value(key), [this, key, dishes, at] {
                                         auto *card = new ManualMenuCard(
-                                            item, *_bill, geometryFor(_mobile).cardWidth(flow()->width()));
+                                            dishes[at], *_bill,
+                                            geometryFor(_mobile).cardWidth(flow()->width()));
                                         _cardsByDish.insert(key, card);
                                         return card;
                                     }});

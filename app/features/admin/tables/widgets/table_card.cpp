@@ -18,6 +18,7 @@
 
 #include <QActionGroup>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -165,6 +166,11 @@ void TableCard::rebuild()
 
 QIcon TableCard::statusDot(const QColor &colour)
 {
+    // One icon for each status colour, shared by every card's menu: each drawn picture keeps its painter's
+    // engine, and the tables page holds a menu of every status on each card.
+    static QHash<QRgb, QIcon> drawn;
+    if (const auto found = drawn.constFind(colour.rgba()); found != drawn.cend())
+        return *found;
     // The dot of the status; on the checked entry it grows round a white check mark.
     const auto draw = [&colour](bool checked) {
         QPixmap square(kStatusIconSize, kStatusIconSize);
@@ -183,6 +189,7 @@ QIcon TableCard::statusDot(const QColor &colour)
     QIcon icon(draw(false));
     for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active})
         icon.addPixmap(draw(true), mode, QIcon::On);
+    drawn.insert(colour.rgba(), icon);
     return icon;
 }
 
