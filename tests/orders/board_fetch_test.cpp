@@ -1,13 +1,11 @@
 // The board's page fetch: the cache first in the plain state, the backend when online, provisional counter
-// bills on top; replace or append by window width; the counts and the orders placed since the last fetch;
-// a reload asked for during a load.
+// bills on top; replace or append by window width; the counts and the orders placed since the last fetch.
 
 #include "support/board_fixture.h"
 
 #include "core/models/response_model/table/table_response.h"
 #include "features/admin/manual_bill/controller/counter_bill_records.h"
 #include "features/admin/orders/widgets/board_row_texts.h"
-#include "platform/guarded_zone.h"
 #include "services/local_db_service/outbox_record.h"
 #include "services/storage_service/id_gen.h"
 
@@ -380,43 +378,5 @@ TEST_F(NewOrders, FailureReloadsAndOfflineDoesNothing)
     await(board->fetchNewOrdersSinceLast());
     EXPECT_TRUE(orderListRequests().isEmpty());
 }
-
-// A reload asked for while a page loads (a live event arriving mid-load) runs once that load has ended, and
-// once for all such asks: neither dropped behind the loading flag nor raced by the older answer.
-struct ReloadCase {
-    const char *name;
-    bool loadWithLoader; // the load in flight shows the loading flag (a filter change) or not (a live event)
-};
-
-class ReloadDuringLoad : public BoardFixture, public testing::WithParamInterface<ReloadCase>
-{
-};
-
-TEST_P(ReloadDuringLoad, RunsOnceAfterTheLoadInFlight)
-{
-    ScriptedReply slowBefore =
-        jsonReply(200, QByteArray::fromStdString(page(Json::array({order(kA)})).dump()));
-    slowBefore.delayMs = 300;
-    const ScriptedReply after =
-        jsonReply(200, QByteArray::fromStdString(page(Json::array({order(kNew), order(kA)})).dump()));
-    server.replySequence("GET", "/api/orders", {slowBefore, after});
-
-    QCoro::Task<> inFlight = board->fetchOrders(GetParam().loadWithLoader);
-    ASSERT_TRUE(waitUntil([this] { return orderListRequests().size() == 1; }));
-    QCoro::Task<> liveEvent = board->fetchOrders(false);
-    GuardedZone::spawn(board->fetchOrders(false));
-    GuardedZone::spawn(board->fetchOrders(true));
-    await(std::move(inFlight));
-    await(std::move(liveEvent)); // an awaited reload ends with the list it loaded
-
-    EXPECT_EQ(shownIds(), (QStringList{QString::fromStdString(kNew), QString::fromStdString(kA)}));
-    EXPECT_EQ(orderListRequests().size(), 2);
-    EXPECT_FALSE(board->isPageBusy.value());
-}
-
-INSTANTIATE_TEST_SUITE_P(Board, ReloadDuringLoad,
-                         testing::Values(ReloadCase{"BehindTheLoader", true},
-                                         ReloadCase{"BehindASilentLoad", false}),
-                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

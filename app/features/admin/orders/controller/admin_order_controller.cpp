@@ -19,8 +19,6 @@
 
 #include <QSet>
 #include <exception>
-#include <qcorosignal.h>
-#include <utility>
 
 namespace
 {
@@ -151,52 +149,10 @@ std::optional<QString> AdminOrderController::statusText() const
 
 QCoro::Task<> AdminOrderController::fetchOrders(bool showLoading)
 {
-    if (_pageLoads == 0) {
-        co_await loadFirstPage(showLoading);
-        co_return;
-    }
-    QPointer<AdminOrderController> self(this);
-    _reloadAfterLoads = _reloadAfterLoads.value_or(false) || showLoading;
-    // The next reload to start serves this ask; whoever awaits it sees the list it loads.
-    const int round = _reloadsStarted + 1;
-    while (self && _reloadsEnded < round)
-        co_await qCoro(this, &AdminOrderController::reloadedAfterLoads);
+    return loadFirstPage(showLoading);
 }
 
 QCoro::Task<> AdminOrderController::fetchPageData(int page, int size)
-{
-    QPointer<AdminOrderController> self(this);
-    ++_pageLoads;
-    std::exception_ptr failure;
-    try {
-        co_await loadPage(page, size);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (self && --_pageLoads == 0 && _reloadAfterLoads)
-        // Posted: the paging state marks this load ended only once it returns.
-        QTimer::singleShot(0, this, &AdminOrderController::reloadAfterLoads);
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
-void AdminOrderController::reloadAfterLoads()
-{
-    if (_pageLoads > 0 || !_reloadAfterLoads) // a load began meanwhile: its end posts this again
-        return;
-    const bool showLoading = *std::exchange(_reloadAfterLoads, std::nullopt);
-    auto reload = [](QPointer<AdminOrderController> self, bool showLoading) -> QCoro::Task<> {
-        ++self->_reloadsStarted;
-        co_await self->loadFirstPage(showLoading);
-        if (!self)
-            co_return;
-        ++self->_reloadsEnded;
-        Q_EMIT self->reloadedAfterLoads();
-    };
-    GuardedZone::spawn(reload(this, showLoading));
-}
-
-QCoro::Task<> AdminOrderController::loadPage(int page, int size)
 {
     QPointer<AdminOrderController> self(this);
     // The list matches the filters once a first page for them is shown; a load that fails leaves it behind.

@@ -144,9 +144,7 @@ public:
     // fits on one page (`totalPageCount` at most 1), else the page's.
     double listedSalesTotal() const;
 
-    // Reloads page 1 (with the loading flag when `showLoading`). Asked while a page loads, the reload runs
-    // once that load ends (once for every reload asked meanwhile): the load's answer may predate the
-    // change that asked for it.
+    // Reloads page 1 (with the loading flag when `showLoading`).
     QCoro::Task<> fetchOrders(bool showLoading = true);
     // The paging state's fetch: cache first in the plain state (page 1, no search, no dates), then the
     // backend when online, then the provisional orders on top in the plain state. A load that fails lays
@@ -228,8 +226,6 @@ Q_SIGNALS:
     void endDateFilterChanged();
     // A status was applied on this device: tables freed or occupied by the order may look different now.
     void orderStatusAppliedLocally(const QString &orderId, OrderStatus status);
-    // A reload asked for during a load has run.
-    void reloadedAfterLoads();
 
 private:
     void setSyncStatus(SyncStatus status);
@@ -238,10 +234,6 @@ private:
     // Page 1 with no search and no dates: the list the cache keeps and provisional orders join.
     bool isPlainState(int page) const;
     void restartList(bool showLoading);
-    // fetchPageData's steps, while the count of loads under way covers them.
-    QCoro::Task<> loadPage(int page, int size);
-    // The reload asked for during a load, once the last load has ended.
-    void reloadAfterLoads();
     void runSearch();
     void _syncOrderStatusToOtherControllers(const QString &orderId, OrderStatus status);
     // Lays the status changes still waiting in the outbox over the orders shown (the last one of an order
@@ -270,10 +262,6 @@ private:
     std::function<int()> _windowWidth;
     bool _loadOnReady;
     bool _listBehindFilters = false;
-    int _pageLoads = 0;                    // the paging state's loads under way, silent ones included
-    std::optional<bool> _reloadAfterLoads; // a reload asked for meanwhile: with the loading flag or not
-    int _reloadsStarted = 0;               // the reloads run after loads, started and ended
-    int _reloadsEnded = 0;
     OrderBoardModel _orders;
     WaitingBills _waitingBills;
     QTimer _searchDebounce;

@@ -128,7 +128,7 @@ void AdminOrderController::runSearch()
 
 QCoro::Task<> AdminOrderController::fetchOrdersBySearchOnly()
 {
-    return fetchOrders(true);
+    return loadFirstPage(true);
 }
 
 void AdminOrderController::applyDateRange(const QDate &from, const QDate &to)
