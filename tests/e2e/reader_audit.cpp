@@ -64,6 +64,16 @@ bool readsLikeAnIdentifier(const QString &name, const QWidget *widget)
     return camel.match(name).hasMatch() && !tableWords().all.contains(name);
 }
 
+// Controls of dialogs whose every text is shown as written, in English on Hindi pages too: the board's
+// download dialog and the counter's custom item dialog.
+bool keepsItsTextAsWritten(const QObject *object)
+{
+    static const QSet<QString> names{QStringLiteral("orderDownloadCancel"),
+                                     QStringLiteral("orderDownloadRangeClear"),
+                                     QStringLiteral("customItemCancel"), QStringLiteral("customItemAdd")};
+    return names.contains(object->objectName());
+}
+
 // A switch the program draws or a check box: it must say whether it is on.
 bool isSwitch(const QObject *object)
 {
@@ -104,7 +114,8 @@ QStringList faults(Language language)
             fault("no name");
         else if (readsLikeAnIdentifier(name, widget))
             fault("an object name");
-        else if (language == Language::hindi && tableWords().englishWithHindi.contains(name))
+        else if (language == Language::hindi && tableWords().englishWithHindi.contains(name) &&
+                 !keepsItsTextAsWritten(object))
             fault("English on a Hindi page");
         if (isSwitch(object) && !node->state().checkable)
             fault("a switch without its state");
