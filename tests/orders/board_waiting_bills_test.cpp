@@ -177,3 +177,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace
+{
+
+Json tablesPage(std::initializer_list<std::pair<const char *, const char *>> tables)
+{
+    Json list = Json::array();
+    for (const auto &[id, number] : tables)
+        list.push_back({{"_id", id}, {"tableNumber", number}, {"status", "available"}, {"location", "Hall"}});
+    return {{"tables", list}, {"page", 1}, {"totalPages", 1}};
+}
+
+// The shared table list holds the page the tables screen showed last; the counter keeps every table.
+TEST_F(BoardBills, AWaitingBillIsNamedAfterItsTableFromTheCountersWholeList)
+{
+    await(db.saveTables(tablesPage({{"t1", "T1"}})));
+    await(db.save(CacheKey::counterTables(), tablesPage({{"t1", "T1"}, {"t41", "T41"}})));
+    Json bill = order("dev-t41", "completed");
+    bill.erase("tableId");
+    storeWaitingBill("dev-t41", bill, Json{{"tableId", "t41"}});
+
+    load();
+
+    ASSERT_EQ(waitingIds(), QStringList{"dev-t41"});
+    const AdminOrder &shown = board->orders().first();
+    ASSERT_TRUE(shown.tableId);
+    EXPECT_EQ(shown.tableId->tableNumber, QStringLiteral("T41"));
+}
+
+} // namespace

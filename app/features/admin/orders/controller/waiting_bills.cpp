@@ -61,7 +61,11 @@ QCoro::Task<QList<AdminOrder>> WaitingBills::rows()
 
     std::optional<Json> tables;
     try {
-        tables = co_await _db.getTables();
+        // The counter keeps every table of the restaurant; the shared list holds only the page the tables
+        // screen last showed, so it stands in only until the counter has read its own.
+        tables = co_await _db.get(CacheKey::counterTables());
+        if (self && !tables)
+            tables = co_await _db.getTables();
     } catch (const std::exception &error) {
         logTablesUnread(error);
     }
