@@ -4,7 +4,6 @@
 #include "db_file_bytes.h"
 #include "support/storage_test_support.h"
 
-#include "services/local_db_service/local_db_engine.h"
 #include "services/local_db_service/local_db_errors.h"
 #include "services/local_db_service/local_db_schema.h"
 #include "services/local_db_service/sqlite_db.h"
@@ -13,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -116,20 +114,6 @@ TEST(LocalDbFile, AHealthyDatabaseIsLeftInPlace)
     EXPECT_TRUE(await(db.getOrders(QStringLiteral("59"))));
     EXPECT_EQ(told.count(), 0);
     EXPECT_TRUE(keptFiles().isEmpty());
-}
-
-TEST(LocalDbFile, ThePageCacheStaysBoundedAfterALargeRecordIsWrittenAndRead)
-{
-    // A record of the size of a whole menu: SQLite's own cache would keep 2 MB of its pages.
-    QTemporaryDir dir;
-    LocalDbEngine engine(dir.path() + QStringLiteral("/tunzo_local.db"));
-    Json menu = Json::array();
-    for (int i = 0; i < 4000; ++i)
-        menu.push_back(Json{{"name", "dish " + std::to_string(i)}, {"description", std::string(600, 'x')}});
-    engine.put(LocalStore::inventory, QStringLiteral("menu_complete"), Json{{"items", menu}});
-    ASSERT_EQ(engine.get(LocalStore::inventory, QStringLiteral("menu_complete"))->at("items").size(), 4000u);
-    EXPECT_GT(engine.pageCacheBytes(), 0);
-    EXPECT_LE(engine.pageCacheBytes(), LocalDbEngine::kPageCacheKib * 1024 * 5 / 4); // page headers beside
 }
 
 TEST(LocalDbFile, SchemaVersionIsSetOnFreshAndOlderFiles)

@@ -9,7 +9,6 @@
 #include "services/local_db_service/local_db_statements.h"
 #include "services/local_db_service/recovery_marker.h"
 #include "services/local_db_service/sqlite_db.h"
-#include "services/local_db_service/sqlite_library.h"
 #include "services/local_db_service/wal_file.h"
 
 #include <QDir>
@@ -280,7 +279,6 @@ void LocalDbEngine::openFile()
     // crash of the program.
     db->exec("PRAGMA synchronous = FULL");
     db->exec("PRAGMA foreign_keys = OFF");
-    db->exec(QByteArray("PRAGMA cache_size = -" + QByteArray::number(kPageCacheKib)).constData());
     if (const QString check = db->queryText("PRAGMA quick_check"); check != QLatin1String("ok"))
         throw SqliteError::damage("integrity check: " + check.toStdString());
     migrateLocalDb(*db);
@@ -288,16 +286,6 @@ void LocalDbEngine::openFile()
     _db = std::move(db);
     _sql = std::move(statements);
     refreshOwner();
-}
-
-std::int64_t LocalDbEngine::pageCacheBytes() const
-{
-    if (!_db)
-        return 0;
-    int used = 0;
-    int highest = 0;
-    sqliteLibrary().dbStatus(_db->handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
-    return used;
 }
 
 void LocalDbEngine::putRow(LocalStore store, const QString &key, const Json &record)

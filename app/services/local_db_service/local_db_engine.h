@@ -46,11 +46,6 @@ public:
 
     // Opens the file on first use (later calls do nothing).
     void open();
-    // The heap the connection's page cache holds now; 0 while no file is open. SQLite's own 2 MB cache
-    // would keep the pages of the last large record (the whole menu) long after it was written, so the
-    // connection keeps a smaller one.
-    std::int64_t pageCacheBytes() const;
-    static constexpr int kPageCacheKib = 512;
     // What the opening did with a damaged file, once; none otherwise.
     std::optional<StoreRecovery> takeRecovery() { return std::exchange(_recovery, std::nullopt); }
     // The user was told of the recovery: the next opening no longer finishes it.

@@ -45,7 +45,6 @@ SqliteLibrary loadSqliteLibrary(const QString &name, int version)
     resolveInto(library, sqlite.columnInt64, "sqlite3_column_int64");
     resolveInto(library, sqlite.reset, "sqlite3_reset");
     resolveInto(library, sqlite.clearBindings, "sqlite3_clear_bindings");
-    resolveInto(library, sqlite.dbStatus, "sqlite3_db_status");
     return sqlite;
 }
 

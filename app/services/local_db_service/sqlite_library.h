@@ -26,7 +26,6 @@ struct SqliteLibrary {
     decltype(&sqlite3_column_int64) columnInt64 = nullptr;
     decltype(&sqlite3_reset) reset = nullptr;
     decltype(&sqlite3_clear_bindings) clearBindings = nullptr;
-    decltype(&sqlite3_db_status) dbStatus = nullptr;
 };
 
 // The functions of the library `name` of major `version` (as QLibrary finds it: "sqlite3", 0 is
