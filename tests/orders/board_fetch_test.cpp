@@ -1,11 +1,13 @@
 // The board's page fetch: the cache first in the plain state, the backend when online, provisional counter
-// bills on top; replace or append by window width; the counts and the orders placed since the last fetch.
+// bills on top; replace or append by window width; the counts and the orders placed since the last fetch;
+// a reload asked for while a page loads.
 
 #include "support/board_fixture.h"
 
 #include "core/models/response_model/table/table_response.h"
 #include "features/admin/manual_bill/controller/counter_bill_records.h"
 #include "features/admin/orders/widgets/board_row_texts.h"
+#include "platform/guarded_zone.h"
 #include "services/local_db_service/outbox_record.h"
 #include "services/storage_service/id_gen.h"
 
@@ -378,5 +380,59 @@ TEST_F(NewOrders, FailureReloadsAndOfflineDoesNothing)
     await(board->fetchNewOrdersSinceLast());
     EXPECT_TRUE(orderListRequests().isEmpty());
 }
+
+// Orders opened (the section shown, then its page), then something asks for page 1 while that load's
+// request is out: the same ask is met by the load; a live event or a filter change is followed by one more
+// load, whose answer is the list left shown.
+struct AskMidLoad {
+    const char *name;
+    std::function<void(AdminOrderController &)> ask;
+    int requests;
+    std::optional<QString> lastStatus; // the last request's status filter
+    bool newerList;                    // the second answer is shown
+};
+
+class ReloadDuringLoad : public BoardFixture, public testing::WithParamInterface<AskMidLoad>
+{
+};
+
+TEST_P(ReloadDuringLoad, IsMetByTheLoadOrFollowsItOnce)
+{
+    ScriptedReply slow = jsonReply(200, QByteArray::fromStdString(page(Json::array({order(kA)})).dump()));
+    slow.delayMs = 300;
+    const ScriptedReply newer =
+        jsonReply(200, QByteArray::fromStdString(page(Json::array({order(kNew), order(kA)})).dump()));
+    server.replySequence("GET", "/api/orders", {slow, newer});
+    board->clearAllFilters(false); // Orders was left earlier
+
+    board->clearAllFilters();    // Orders shown again
+    board->catchUpWithFilters(); // its page built
+    ASSERT_TRUE(waitUntil([this] { return orderListRequests().size() == 1; }));
+    GetParam().ask(*board);
+    await(board->loadFirstPage(false)); // ends once the list the filters say is shown
+
+    ASSERT_EQ(orderListRequests().size(), GetParam().requests);
+    EXPECT_EQ(orderListRequests().last().query.queryItemValue("status"), GetParam().lastStatus.value_or(""));
+    const QStringList older{QString::fromStdString(kA)};
+    const QStringList newerIds{QString::fromStdString(kNew), QString::fromStdString(kA)};
+    EXPECT_EQ(shownIds(), GetParam().newerList ? newerIds : older);
+    EXPECT_FALSE(board->isPageBusy.value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, ReloadDuringLoad,
+    testing::Values(AskMidLoad{"Opening", [](AdminOrderController &) {}, 1, std::nullopt, false},
+                    AskMidLoad{"TheSameAsk", [](AdminOrderController &b) { b.clearAllFilters(); }, 1,
+                               std::nullopt, false},
+                    AskMidLoad{"ALiveEvent",
+                               [](AdminOrderController &b) {
+                                   GuardedZone::spawn(b.fetchOrders(false));
+                                   GuardedZone::spawn(b.fetchOrders(false));
+                               },
+                               2, std::nullopt, true},
+                    AskMidLoad{"AFilterChange",
+                               [](AdminOrderController &b) { b.selectStatusFilter(OrderStatus::pending); }, 2,
+                               QStringLiteral("pending"), true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,9 +5,11 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QScrollBar>
+#include <functional>
 #include <gtest/gtest.h>
 #include <qcorotask.h>
 #include <stdexcept>
+#include <vector>
 
 namespace
 {
@@ -22,10 +24,14 @@ public:
     bool failNext = false;
     bool append = false;
     int total = 95;
+    QString filter;      // the list's filters
+    QString shownFilter; // the filters of the list shown
 
     QCoro::Task<> fetchPageData(int page, int size) override
     {
         fetches.append({page, size});
+        const QString asked = filter;
+        const int source = total;
         if (gate) {
             QPointer<QObject> self = this;
             co_await gate->wait();
@@ -38,12 +44,16 @@ public:
         }
         if (!append)
             items.clear();
-        for (int i = (page - 1) * size; i < std::min(total, page * size); ++i)
+        for (int i = (page - 1) * size; i < std::min(source, page * size); ++i)
             items.append(i);
-        totalItemCount = total;
-        totalPageCount = (total + size - 1) / size;
+        shownFilter = asked;
+        totalItemCount = source;
+        totalPageCount = (source + size - 1) / size;
         currentPage = page;
     }
+
+protected:
+    QString pageQueryKey() const override { return filter; }
 };
 
 void run(QCoro::Task<> task)
@@ -134,17 +144,81 @@ TEST(PaginationMixin, OperationsAreSingleFlightWhileOneRuns)
     run(c.loadNextPage());
     run(c.refreshList());
     run(c.goToPage(3));
-    run(c.loadFirstPage());
-    // Changing the size while busy changes it but loads nothing.
-    run(c.changePageSize(50));
+    // Page 1 of another size is asked for while the next page loads: it follows that load.
+    auto resized = c.changePageSize(50);
     EXPECT_EQ(c.pageSize.value(), 50);
     EXPECT_EQ(c.fetches.size(), 2);
 
+    c.gate = nullptr;
     gate.open();
-    run(std::move(next));
+    run(std::move(resized));
     EXPECT_FALSE(c.isPageBusy.value());
-    EXPECT_EQ(c.fetches.last(), (std::pair<int, int>{2, 20}));
+    EXPECT_EQ(c.fetches, (QList<std::pair<int, int>>{{1, 20}, {2, 20}, {1, 50}}));
+    EXPECT_EQ(c.items.size(), 50);
 }
+
+// Asks for page 1 while a silent load of page 1 is under way: an ask for what that load asks for is met by
+// it; a change of the source or of the filters is followed by one more load, once for all such asks, and
+// every ask ends with the list it asked for shown.
+struct AskDuringLoad {
+    const char *name;
+    std::function<void(FakeListController &, std::vector<QCoro::Task<>> &)> ask;
+    int fetches;
+    int total;
+    QString shownFilter;
+    bool loaderShown; // a loader was asked for by an ask that followed
+};
+
+class FirstPageAskedDuringALoad : public testing::TestWithParam<AskDuringLoad>
+{
+};
+
+TEST_P(FirstPageAskedDuringALoad, IsMetByItOrFollowsItOnce)
+{
+    FakeListController c;
+    Gate gate;
+    c.gate = &gate;
+    bool loaderShown = false;
+    const auto watch = c.isPageLoading.onValueChanged([&] { loaderShown |= c.isPageLoading.value(); });
+    std::vector<QCoro::Task<>> asks;
+    asks.push_back(c.loadFirstPage(false));
+    GetParam().ask(c, asks);
+
+    c.gate = nullptr;
+    gate.open();
+    for (QCoro::Task<> &ask : asks) {
+        run(std::move(ask));
+        EXPECT_EQ(c.totalItemCount.value(), GetParam().total) << "an ask ended before its list showed";
+    }
+    EXPECT_EQ(c.fetches.size(), GetParam().fetches);
+    EXPECT_EQ(c.shownFilter, GetParam().shownFilter);
+    EXPECT_EQ(loaderShown, GetParam().loaderShown);
+    EXPECT_FALSE(c.isPageBusy.value());
+}
+
+INSTANTIATE_TEST_SUITE_P(PaginationMixin, FirstPageAskedDuringALoad,
+                         testing::Values(AskDuringLoad{"TheSameAsk",
+                                                       [](FakeListController &c, auto &asks) {
+                                                           asks.push_back(c.loadFirstPage(false));
+                                                           asks.push_back(c.loadFirstPage(true));
+                                                       },
+                                                       1, 95, QString(), false},
+                                         AskDuringLoad{"ASourceChange",
+                                                       [](FakeListController &c, auto &asks) {
+                                                           c.total = 40;
+                                                           asks.push_back(c.reloadFirstPage());
+                                                           asks.push_back(c.reloadFirstPage());
+                                                           asks.push_back(c.loadFirstPage(false));
+                                                       },
+                                                       2, 40, QString(), false},
+                                         AskDuringLoad{"AFilterChange",
+                                                       [](FakeListController &c, auto &asks) {
+                                                           c.filter = QStringLiteral("open");
+                                                           asks.push_back(c.loadFirstPage(true));
+                                                           asks.push_back(c.loadFirstPage(false));
+                                                       },
+                                                       2, 95, QStringLiteral("open"), true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PaginationMixin, FirstPageWithoutLoaderDoesNotBlockOthers)
 {

@@ -135,11 +135,13 @@ void CategoriesController::onSearch(const QString &text)
 
 QCoro::Task<> CategoriesController::getCategoryList()
 {
-    isPageLoading = false;
-    isNextPageLoading = false;
-    isPageRefreshing = false;
     forceRemote = true;
-    co_await loadFirstPage(false);
+    co_await reloadFirstPage(false);
+}
+
+QString CategoriesController::pageQueryKey() const
+{
+    return searchQuery.value();
 }
 
 // ---- the form -----------------------------------------------------------------------------------------

@@ -53,7 +53,7 @@ public:
     QCoro::Task<> fetchPageData(int page, int size) override;
     // Stores the text; reloads page 1 for an empty text or one of at least two characters.
     void onSearch(const QString &text);
-    // Page 1 from the backend, even while another load runs.
+    // Page 1 from the backend, after the load under way when one runs: the categories changed.
     QCoro::Task<> getCategoryList();
 
     void onEditCategoryTap(const Category &category);
@@ -78,6 +78,9 @@ Q_SIGNALS:
     void formDone();
     // The backend accepted a create but answered without the category.
     void createAnsweredWithoutCategory();
+
+protected:
+    QString pageQueryKey() const override;
 
 private:
     void removeLocally(const QString &categoryId);

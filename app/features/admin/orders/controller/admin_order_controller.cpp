@@ -106,7 +106,7 @@ void AdminOrderController::onInit()
 void AdminOrderController::onReady()
 {
     GuardedZone::spawn(fetchOrderStatusCount());
-    GuardedZone::spawn(fetchOrders(true));
+    GuardedZone::spawn(loadFirstPage(true));
 }
 
 void AdminOrderController::onClose()
@@ -149,7 +149,13 @@ std::optional<QString> AdminOrderController::statusText() const
 
 QCoro::Task<> AdminOrderController::fetchOrders(bool showLoading)
 {
-    return loadFirstPage(showLoading);
+    return reloadFirstPage(showLoading);
+}
+
+QString AdminOrderController::pageQueryKey() const
+{
+    return QStringList{statusText().value_or(QString()), _searchQuery, _startDateFilter, _endDateFilter}.join(
+        QChar(0x1f));
 }
 
 QCoro::Task<> AdminOrderController::fetchPageData(int page, int size)
@@ -186,6 +192,7 @@ QCoro::Task<> AdminOrderController::fetchPageData(int page, int size)
             };
             const AdminOrderQuery query{
                 status, page, size, textOrNone(search), textOrNone(start), textOrNone(end), std::nullopt};
+            pageRequestGoesOut();
             const AdminOrderResponse response = co_await ApiService(_client).getAdminOrders(query);
             if (!self)
                 co_return;

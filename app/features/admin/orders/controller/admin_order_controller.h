@@ -144,7 +144,8 @@ public:
     // fits on one page (`totalPageCount` at most 1), else the page's.
     double listedSalesTotal() const;
 
-    // Reloads page 1 (with the loading flag when `showLoading`).
+    // Reloads page 1 (with the loading flag when `showLoading`) because orders changed: a load under way
+    // may predate the change, so it is followed by one more (loadFirstPage asks for page 1 of the filters).
     QCoro::Task<> fetchOrders(bool showLoading = true);
     // The paging state's fetch: cache first in the plain state (page 1, no search, no dates), then the
     // backend when online, then the provisional orders on top in the plain state. A load that fails lays
@@ -226,6 +227,9 @@ Q_SIGNALS:
     void endDateFilterChanged();
     // A status was applied on this device: tables freed or occupied by the order may look different now.
     void orderStatusAppliedLocally(const QString &orderId, OrderStatus status);
+
+protected:
+    QString pageQueryKey() const override;
 
 private:
     void setSyncStatus(SyncStatus status);

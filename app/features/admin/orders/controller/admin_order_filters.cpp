@@ -81,7 +81,7 @@ void AdminOrderController::setTodayDateFilter()
 void AdminOrderController::restartList(bool showLoading)
 {
     currentPage = 1;
-    GuardedZone::spawn(fetchOrders(showLoading));
+    GuardedZone::spawn(loadFirstPage(showLoading));
 }
 
 void AdminOrderController::selectStatusFilter(std::optional<OrderStatus> status)
@@ -116,7 +116,7 @@ void AdminOrderController::runSearch()
 {
     const qsizetype length = _searchQuery.value().size();
     if (length == 0) {
-        GuardedZone::spawn(fetchOrders(true));
+        GuardedZone::spawn(loadFirstPage(true));
     } else if (length >= 2) {
         _isKitchenMode = false;
         _filterLabel = kAll;
@@ -152,7 +152,7 @@ void AdminOrderController::clearAllFilters(bool fetch)
     setDateRange(std::nullopt, std::nullopt);
     currentPage = 1;
     if (fetch)
-        GuardedZone::spawn(fetchOrders(false));
+        GuardedZone::spawn(loadFirstPage(false));
     else
         _listBehindFilters = true;
 }
@@ -160,7 +160,7 @@ void AdminOrderController::clearAllFilters(bool fetch)
 void AdminOrderController::catchUpWithFilters()
 {
     if (_listBehindFilters)
-        GuardedZone::spawn(fetchOrders(false));
+        GuardedZone::spawn(loadFirstPage(false));
 }
 
 double AdminOrderController::listedSalesTotal() const

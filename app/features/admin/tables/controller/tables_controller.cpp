@@ -152,7 +152,7 @@ void TablesController::syncTablesToOtherControllers()
 
 QCoro::Task<> TablesController::reloadTables(bool showLoader)
 {
-    return loadFirstPage(showLoader);
+    return reloadFirstPage(showLoader);
 }
 
 void TablesController::onSearch(const QString &text)

@@ -93,6 +93,7 @@ public:
     void onClose();
 
     QCoro::Task<> fetchPageData(int page, int limit) override;
+    // Page 1 again because the tables changed, after the load under way when one runs.
     QCoro::Task<> reloadTables(bool showLoader = true);
     void onSearch(const QString &text);
 
