@@ -319,7 +319,8 @@ TEST_F(CounterPicker, LeavingABillWithLinesAsksFirst)
 
 // Every way back from the counter menu asks before it discards a bill with lines, at both widths: the narrow
 // page's back arrow and the system's back (Alt+Left). Cancel keeps the bill on its page, OK empties it and
-// goes back to the picker; Esc leaves nothing; a bill without lines is left unasked.
+// goes back to the picker; Esc leaves nothing; a bill without lines is left unasked. A second press while
+// the question is open neither asks again nor leaves twice.
 TEST_F(CounterPicker, EveryWayBackFromTheCounterMenuAsksBeforeItDiscardsTheBill)
 {
     signInAdminAtTheCounter(true);
@@ -345,8 +346,11 @@ TEST_F(CounterPicker, EveryWayBackFromTheCounterMenuAsksBeforeItDiscardsTheBill)
             QTest::keyClick(frames.first(), pressed, modifiers);
         };
     };
+    // Clicked without a pause after it: a second press reaches the page while the question is open.
     const std::function<void()> backArrow = [&] {
-        tap(shownNamed<QWidget>(QStringLiteral("subScreenBack")));
+        QWidget *arrow = shownNamed<QWidget>(QStringLiteral("subScreenBack"));
+        ASSERT_NE(arrow, nullptr);
+        QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
     };
     const std::function<void()> altLeft = key(Qt::Key_Left, Qt::AltModifier);
     const std::function<void()> escape = key(Qt::Key_Escape, Qt::NoModifier);
@@ -358,6 +362,7 @@ TEST_F(CounterPicker, EveryWayBackFromTheCounterMenuAsksBeforeItDiscardsTheBill)
         bool ok;
         bool asks;
         bool leaves;
+        int presses = 1; // 2: pressed again before the question is answered
     } cases[] = {
         {600, "back arrow", backArrow, true, false, true, false},
         {600, "back arrow", backArrow, true, true, true, true},
@@ -368,15 +373,21 @@ TEST_F(CounterPicker, EveryWayBackFromTheCounterMenuAsksBeforeItDiscardsTheBill)
         {1280, "Esc", escape, true, true, false, false},
         {600, "back arrow", backArrow, false, false, false, true},
         {1280, "Alt+Left", altLeft, false, false, false, true},
+        {600, "back arrow", backArrow, true, true, true, true, 2},
+        {600, "back arrow", backArrow, true, false, true, false, 2},
+        {600, "Alt+Left", altLeft, true, true, true, true, 2},
+        {1280, "Alt+Left", altLeft, true, true, true, true, 2},
     };
+    feedback->answerLater = true;
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " " + c.way + (c.withLines ? "" : " without lines") +
-                     (c.ok ? " OK" : " Cancel"));
+                     (c.ok ? " OK" : " Cancel") + (c.presses > 1 ? " pressed twice" : ""));
         openBill(c.width, c.withLines);
         feedback->questions.clear();
         feedback->buttonTexts.clear();
         feedback->confirmAnswer = c.ok;
-        c.press();
+        for (int press = 0; press < c.presses; ++press)
+            c.press();
         settle();
         EXPECT_EQ(feedback->questions, c.asks ? QStringList{"Confirmation: Are you sure?"} : QStringList{});
         EXPECT_EQ(feedback->buttonTexts, c.asks ? QStringList{"OK / Cancel"} : QStringList{});

@@ -7,8 +7,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <exception>
 #include <memory>
+#include <qcorotimer.h>
 #include <vector>
 
 class RecordingUserFeedback final : public UserFeedback
@@ -42,6 +44,8 @@ public:
     {
         questions << title + QStringLiteral(": ") + message;
         buttonTexts << buttons.confirm + QStringLiteral(" / ") + buttons.cancel;
+        if (answerLater)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
         co_return confirmAnswer;
     }
 
@@ -56,4 +60,7 @@ public:
     QStringList questions;
     QStringList buttonTexts; // "confirm / cancel" of each question; empty texts where the dialog's own stand
     bool confirmAnswer = true;
+    // Answers once the event loop has turned, as a dialog open until the user's click: what the user does
+    // meanwhile reaches the program first.
+    bool answerLater = false;
 };

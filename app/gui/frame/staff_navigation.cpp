@@ -1,5 +1,6 @@
 #include "gui/frame/staff_navigation.h"
 
+#include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
@@ -8,6 +9,8 @@
 #include "session/session_state.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QScopeGuard>
 #include <qcorotask.h>
 
 namespace StaffNavigation
@@ -19,6 +22,19 @@ std::function<bool()> &workAtStake()
 {
     static std::function<bool()> atStake;
     return atStake;
+}
+
+// The question of a change of section is on screen: a second press meanwhile (a double click, a key held)
+// neither asks again nor leaves a second time.
+bool questionOpen = false;
+
+QCoro::Task<> runWhenConfirmed(QCoro::Task<bool> asking, QPointer<QObject> context,
+                               std::function<void()> change)
+{
+    const QScopeGuard closed([] { questionOpen = false; });
+    const bool confirmed = co_await std::move(asking);
+    if (confirmed && context)
+        change();
 }
 } // namespace
 
@@ -56,17 +72,17 @@ void setWorkAtStake(std::function<bool()> atStake)
 
 void changeSectionThen(QObject *context, std::function<void()> change)
 {
+    if (questionOpen)
+        return;
     if (!workAtStake() || !workAtStake()()) {
         change();
         return;
     }
+    questionOpen = true;
     QCoro::Task<bool> asking = UserFeedback::instance().confirm(
         trKey(QStringLiteral("confirmationTitle")), trKey(QStringLiteral("confirmationMessage")),
         {trKey(QStringLiteral("ok")), trKey(QStringLiteral("cancel"))});
-    QCoro::connect(std::move(asking), context, [change = std::move(change)](bool confirmed) {
-        if (confirmed)
-            change();
-    });
+    GuardedZone::spawn(runWhenConfirmed(std::move(asking), context, std::move(change)));
 }
 
 Fallback backOrHome()

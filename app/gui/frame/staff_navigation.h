@@ -26,7 +26,8 @@ void switchSection(HomeScreenType section, const QString &route);
 // Whether a change of section now would discard work (the root installs it: a counter bill with lines).
 void setWorkAtStake(std::function<bool()> atStake);
 // Runs `change` at once when nothing is at stake; else asks first ("Confirmation", "Are you sure?") and runs
-// it only on OK, while `context` lives. Cancel leaves everything as it is.
+// it only on OK, while `context` lives. Cancel leaves everything as it is. While the question is open,
+// further changes of section are ignored.
 void changeSectionThen(QObject *context, std::function<void()> change);
 
 enum class Fallback { popped, waiterHome, adminHome, none };
