@@ -63,7 +63,8 @@ AdminOrderController::AdminOrderController(QObject *parent) : AdminOrderControll
 
 AdminOrderController::AdminOrderController(Options options, QObject *parent)
     : QObject(parent), _client(options.client ? *options.client : DioClient::instance().dio()),
-      _db(LocalDatabaseService::instance()), _sync(options.sync),
+      _db(LocalDatabaseService::instance()),
+      _sync(options.sync ? options.sync : Get::maybeFind<SyncController>()),
       _showMessage(options.showMessage
                        ? std::move(options.showMessage)
                        : ShowMessage([](const QString &text) { Helpers::showSnackBar(text); })),
@@ -124,7 +125,7 @@ QList<OrderStatus> AdminOrderController::editableStatuses()
 
 SyncController *AdminOrderController::sync() const
 {
-    return _sync ? _sync.data() : Get::maybeFind<SyncController>();
+    return _sync.data();
 }
 
 void AdminOrderController::setSyncStatus(SyncStatus status)

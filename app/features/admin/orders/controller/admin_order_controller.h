@@ -54,7 +54,7 @@ public:
     using PrintInvoice = std::function<QCoro::Task<PrintResult>(Invoice invoice)>;
     struct Options {
         HttpClient *client = nullptr;     // the application's REST client when none
-        SyncController *sync = nullptr;   // the registered one when none
+        SyncController *sync = nullptr;   // the one registered when the board is made when none
         ShowMessage showMessage;          // the snackbar when none
         PrintInvoice printInvoice;        // the receipt print service when none
         std::function<int()> windowWidth; // the window's width when none
@@ -210,7 +210,7 @@ public:
     void _applyLocalStatus(const QString &orderId, OrderStatus status);
     QCoro::Task<> _enqueueStatusUpdate(QString orderId, OrderStatus status);
 
-    // The outbox whose states the rows' sync chips show: the one handed in, else the registered one.
+    // The outbox whose states the rows' sync chips show, and whose connectivity the loads follow.
     SyncController *sync() const;
 
 Q_SIGNALS:
