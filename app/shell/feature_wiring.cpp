@@ -4,6 +4,8 @@
 #include "app_services/invoice_print_service.h"
 #include "features/admin/analytics/controller/analytics_controller.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/controller/invoice_form_state.h"
 #include "features/admin/manual_bill/controller/counter_bill_dialog_names.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
@@ -60,11 +62,14 @@ void startSectionAfresh(HomeScreenType section)
     }
 }
 
-// A counter bill with lines is lost by a change of section: the staff navigation asks first.
-bool counterBillAtStake()
+// A bill with lines is lost by a change of section: a counter bill, or an invoice form whose invoice is not
+// made yet (the form and its edited lines leave with its page). The staff navigation asks first.
+bool billAtStake()
 {
-    const auto *bill = Get::maybeFind<ManualBillController>();
-    return bill && !bill->cartItems().isEmpty();
+    if (const auto *bill = Get::maybeFind<ManualBillController>(); bill && !bill->cartItems().isEmpty())
+        return true;
+    auto *invoice = Get::maybeFind<AdminInvoiceController>();
+    return invoice && !invoice->form().isInvoiceCreated() && !invoice->form().itemNameControllers.isEmpty();
 }
 
 // While the admin home is there, leaving a section resets what it left behind: the board's filters (without
@@ -302,7 +307,7 @@ void answerSessionAnnouncements(QObject *context)
 void wireFeatures(QObject *context)
 {
     installCounterBillActions();
-    StaffNavigation::setWorkAtStake(counterBillAtStake);
+    StaffNavigation::setWorkAtStake(billAtStake);
     QObject::connect(&SessionState::instance(), &SessionState::sectionChosen, context, &startSectionAfresh);
     QObject::connect(&SessionState::instance(), &SessionState::selectedScreenChanged, context,
                      &resetSectionsLeft);

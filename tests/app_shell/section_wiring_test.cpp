@@ -4,6 +4,8 @@
 // selected section while the admin home is there: the sections left behind are reset.
 
 #include "features/admin/dashboard/controller/dashboard_controller.h"
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/controller/invoice_form_state.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "gui/frame/admin_bottom_nav_bar.h"
@@ -140,4 +142,47 @@ TEST_F(SectionWiring, LeavingASectionResetsItsFeatureWhileTheAdminHomeIsThere)
     Get::remove<ManualBillController>(true);
     session.setSelectedScreen(HomeScreenType::menu);
     EXPECT_EQ(session.selectedScreen(), HomeScreenType::menu);
+}
+
+// An invoice form left by a change of section goes with its page: while its invoice is not made, the section
+// changes only once the user agrees; a made invoice is left without a question.
+TEST_F(SectionWiring, AnInvoiceFormWithLinesIsLeftOnlyOnceTheUserAgrees)
+{
+    const struct {
+        const char *name;
+        bool invoiceMade;
+        bool ok;
+        bool asks;
+        bool leaves;
+    } cases[] = {
+        {"Cancel", false, false, true, false},
+        {"OK", false, true, true, true},
+        {"invoice made", true, false, false, true},
+    };
+    bill->setCartItems({});
+    AdminOrder order;
+    order.id = QStringLiteral("665f00000000000000000001");
+    admin_order_response::Item item;
+    item.name = QStringLiteral("Paneer Tikka");
+    item.quantity = 2;
+    item.priceAtOrderTime = 240;
+    order.items = {item};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionState::instance().setSelectedScreen(HomeScreenType::dashboard);
+        auto *invoice = Get::put(new AdminInvoiceController);
+        invoice->form().setOrder(order);
+        invoice->form().fillFromOrder();
+        invoice->form().setInvoiceCreated(c.invoiceMade);
+        feedback->questions.clear();
+        feedback->confirmAnswer = c.ok;
+
+        AdminBottomNavBar().tapSettings();
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(feedback->questions.size(), c.asks ? 1 : 0);
+        EXPECT_EQ(SessionState::instance().selectedScreen(),
+                  c.leaves ? HomeScreenType::settings : HomeScreenType::dashboard);
+        Get::remove<AdminInvoiceController>(true);
+    }
 }
