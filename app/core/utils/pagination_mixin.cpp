@@ -73,17 +73,10 @@ void PaginationMixin::wakeWaiting()
             Q_EMIT waker->ended();
 }
 
-QCoro::Task<> PaginationMixin::waitForLoadsEnded(int count)
+QCoro::Task<> PaginationMixin::waitUntilReached(const int *ended, int count)
 {
     const std::weak_ptr<int> alive = _alive;
-    while (!alive.expired() && _loadsEnded < count)
-        co_await waitForALoadToEnd();
-}
-
-QCoro::Task<> PaginationMixin::waitForFollowUpsEnded(int count)
-{
-    const std::weak_ptr<int> alive = _alive;
-    while (!alive.expired() && _followUpsEnded < count)
+    while (!alive.expired() && *ended < count)
         co_await waitForALoadToEnd();
 }
 
@@ -125,10 +118,10 @@ QCoro::Task<> PaginationMixin::askFirstPage(bool showLoader)
 {
     if (_loadsUnderWay > 0) {
         if (isMetByLatestLoad()) {
-            co_await waitForLoadsEnded(_loadsEnded + _loadsUnderWay);
+            co_await waitUntilReached(&_loadsEnded, _loadsEnded + _loadsUnderWay);
         } else {
             _followUpAsked = _followUpAsked.value_or(false) || showLoader;
-            co_await waitForFollowUpsEnded(_followUpsStarted + 1);
+            co_await waitUntilReached(&_followUpsEnded, _followUpsStarted + 1);
         }
         co_return;
     }

@@ -84,8 +84,8 @@ private:
     QCoro::Task<> endLoad();
     QCoro::Task<> waitForALoadToEnd();
     void wakeWaiting();
-    QCoro::Task<> waitForLoadsEnded(int count);
-    QCoro::Task<> waitForFollowUpsEnded(int count);
+    // Waits until the count `ended` points at (one of the counts below) reaches `count`.
+    QCoro::Task<> waitUntilReached(const int *ended, int count);
     // Awaits one fetch, keeps the failure's text in pageError and clears `flag` (when given). False on
     // failure or when the state is gone.
     QCoro::Task<bool> runFetch(QProperty<bool> *flag, int page);
