@@ -19,7 +19,6 @@
 #include "sync/sync_controller.h"
 
 #include <QPointer>
-#include <qcorotimer.h>
 #include <stdexcept>
 
 namespace
@@ -100,28 +99,11 @@ ApiService &AppMenuController::api() const
 
 QCoro::Task<> AppMenuController::getMenuList(bool showLoader)
 {
-    if (_loadRunning) {
-        _reloadWanted = true;
-        co_return;
-    }
     QPointer<AppMenuController> self(this);
-    _loadRunning = true;
-    // Another page operation (a page jump, the next page) is running: this reload follows it.
-    while (isPageBusy.value()) {
-        co_await QCoro::sleepFor(std::chrono::milliseconds(20));
-        if (!self)
-            co_return;
-    }
-    bool loader = showLoader;
-    do {
-        _reloadWanted = false;
-        co_await loadFirstPage(loader);
-        if (!self)
-            co_return;
-        loader = false; // the rerun refreshes what is shown
-    } while (_reloadWanted);
-    _loadRunning = false;
-    Q_EMIT menuLoaded();
+    ++_menuLoadsAsked;
+    co_await reloadFirstPage(showLoader);
+    if (self && --_menuLoadsAsked == 0)
+        Q_EMIT menuLoaded();
 }
 
 QCoro::Task<QList<MenuItem>> AppMenuController::_loadAllMenu()

@@ -77,9 +77,9 @@ public:
     // Set by the first build of a menu page; cleared by whoever wants the next build to start afresh.
     bool screenInitialized = false;
 
-    // Page 1 again. A reload asked for while a load runs runs once more when that load ends.
+    // Page 1 again, after the loads under way when some run (the paging state's reloadFirstPage).
     QCoro::Task<> getMenuList(bool showLoader = true);
-    bool isMenuLoading() const { return _loadRunning; }
+    bool isMenuLoading() const { return _menuLoadsAsked > 0; }
     QCoro::Task<> fetchPageData(int page, int size) override;
     // The stored categories first, then the backend's when online.
     QCoro::Task<> getCategoryList();
@@ -159,7 +159,7 @@ Q_SIGNALS:
     void chipsScrollToStartRequested();
     // A create or update was accepted: the open form page closes.
     void formDone();
-    // A load ended (whatever its outcome).
+    // The loads asked for have ended (whatever their outcome).
     void menuLoaded();
 
 private:
@@ -180,8 +180,7 @@ private:
     Options _options;
     MenuListModel *_model;
     std::optional<QList<MenuItem>> _completeMenu;
-    bool _loadRunning = false;
-    bool _reloadWanted = false;
+    int _menuLoadsAsked = 0; // the getMenuList calls not ended yet
     bool _saving = false;
     PlainHttpClient *_imageHttp = nullptr;
 };
