@@ -1,8 +1,12 @@
 #pragma once
 // The module "tunzo_network": everything that needs Qt Network (the REST and plain HTTP clients' transfers,
-// the socket's long-polling, the network printer, the connectivity backend) is loaded from it on first use.
+// the socket's long-polling, the network printer, the connectivity backend) is loaded from it on first use,
+// so the program's start does not load Qt Network and the Kerberos and proxy libraries it brings.
+//
+// Without the module the program works offline: requests fail as connection errors (bills stay in the
+// outbox), the live connection keeps trying, and the user is told once.
 
-#include "platform/optional_module.h"
+#include <QString>
 
 namespace NetworkModule
 {
@@ -11,10 +15,12 @@ inline constexpr char kName[] = "tunzo_network";
 // What a request says when the module is missing.
 inline constexpr char kMissing[] = "the network module could not be loaded";
 
-// The module's entry `symbol` as a function pointer, null when the module or the entry is missing.
+// The module's entry `symbol`, null when the module or the entry is missing.
+void *resolve(const char *symbol);
+
 template <class Function> Function entry(const char *symbol)
 {
-    return reinterpret_cast<Function>(OptionalModule::resolve(QString::fromLatin1(kName), symbol));
+    return reinterpret_cast<Function>(resolve(symbol));
 }
 
 } // namespace NetworkModule
