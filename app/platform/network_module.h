@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class QObject;
+
 namespace NetworkModule
 {
 
@@ -21,6 +23,15 @@ void *resolve(const char *symbol);
 template <class Function> Function entry(const char *symbol)
 {
     return reinterpret_cast<Function>(resolve(symbol));
+}
+
+// What the module's entry `symbol` makes as a child of `parent`, or a `StandIn` when the module is missing.
+template <class T, class StandIn> T *make(const char *symbol, QObject *parent)
+{
+    using Create = T *(*)(QObject *);
+    if (const auto create = entry<Create>(symbol))
+        return create(parent);
+    return new StandIn(parent);
 }
 
 } // namespace NetworkModule

@@ -23,8 +23,5 @@ public:
 
 HttpExchange *createHttpExchange(QObject *parent)
 {
-    using Create = HttpExchange *(*)(QObject *);
-    if (const auto create = NetworkModule::entry<Create>("tunzoCreateHttpExchange"))
-        return create(parent);
-    return new UnavailableHttpExchange(parent);
+    return NetworkModule::make<HttpExchange, UnavailableHttpExchange>("tunzoCreateHttpExchange", parent);
 }

@@ -39,8 +39,6 @@ private:
 
 PlainHttpTransport *createPlainHttpTransport(QObject *parent)
 {
-    using Create = PlainHttpTransport *(*)(QObject *);
-    if (const auto create = NetworkModule::entry<Create>("tunzoCreatePlainHttpTransport"))
-        return create(parent);
-    return new UnavailablePlainHttpTransport(parent);
+    return NetworkModule::make<PlainHttpTransport, UnavailablePlainHttpTransport>(
+        "tunzoCreatePlainHttpTransport", parent);
 }
