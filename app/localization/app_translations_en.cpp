@@ -522,6 +522,7 @@ constexpr Entry kEnglish[] = {
     {"pleaseProvideRejectionReason", "Please provide a rejection reason"},
     {"someThingWentWrong", "Something went wrong. Please try again."},
     {"noInternetError", "No internet connection. Please check your network."},
+    {"networkModuleMissing", "The network part of the program could not be loaded. It works offline: new bills are kept on this device until it is started again."},
     {"pluginMissingError", "A required plugin is missing."},
     {"invalidFormatError", "Invalid data format encountered."},
     {"typeMismatchError", "A type mismatch occurred."},

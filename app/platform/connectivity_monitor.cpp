@@ -1,55 +1,27 @@
 #include "platform/connectivity_monitor.h"
 
-#include "platform/dev_log.h"
+#include "platform/network_module.h"
 
-#include <QNetworkInformation>
 #include <utility>
-
-namespace
-{
-
-QStringList kindsOf(const QNetworkInformation *info)
-{
-    if (!info)
-        return {QStringLiteral("other")};
-    const auto reachability = info->reachability();
-    if (reachability == QNetworkInformation::Reachability::Disconnected)
-        return {QStringLiteral("none")};
-    switch (info->transportMedium()) {
-    case QNetworkInformation::TransportMedium::WiFi:
-        return {QStringLiteral("wifi")};
-    case QNetworkInformation::TransportMedium::Ethernet:
-        return {QStringLiteral("ethernet")};
-    case QNetworkInformation::TransportMedium::Cellular:
-        return {QStringLiteral("mobile")};
-    case QNetworkInformation::TransportMedium::Bluetooth:
-        return {QStringLiteral("bluetooth")};
-    default:
-        return {QStringLiteral("other")};
-    }
-}
-
-} // namespace
 
 SystemConnectivityMonitor::SystemConnectivityMonitor(QObject *parent) : ConnectivityMonitor(parent) {}
 
-void SystemConnectivityMonitor::loadBackend() const
+ConnectivityMonitor *SystemConnectivityMonitor::system() const
 {
-    if (std::exchange(_backendTried, true))
-        return;
-    if (!QNetworkInformation::loadDefaultBackend()) {
-        devLog(QStringLiteral("🌐 No connectivity backend; assuming a network is there"));
-        return;
+    if (std::exchange(_systemTried, true))
+        return _system;
+    using Create = ConnectivityMonitor *(*)(QObject *);
+    if (const auto create = NetworkModule::entry<Create>("tunzoCreateConnectivityMonitor")) {
+        auto *self = const_cast<SystemConnectivityMonitor *>(this);
+        _system = create(self);
+        connect(_system, &ConnectivityMonitor::changed, self, &ConnectivityMonitor::changed);
     }
-    auto *info = QNetworkInformation::instance();
-    auto *self = const_cast<SystemConnectivityMonitor *>(this);
-    const auto report = [self, info] { Q_EMIT self->changed(kindsOf(info)); };
-    connect(info, &QNetworkInformation::reachabilityChanged, self, report);
-    connect(info, &QNetworkInformation::transportMediumChanged, self, report);
+    return _system;
 }
 
 QStringList SystemConnectivityMonitor::currentKinds() const
 {
-    loadBackend();
-    return kindsOf(QNetworkInformation::instance());
+    if (ConnectivityMonitor *monitor = system())
+        return monitor->currentKinds();
+    return {QStringLiteral("other")};
 }

@@ -20,10 +20,11 @@ Q_SIGNALS:
     void changed(const QStringList &kinds);
 };
 
-// The system's monitor through QNetworkInformation. Without a backend on this system it reports "other"
-// (assumed online): the outbox drain and the reads tell a real outage from their own failures.
-// The backend (a plug-in that talks to the system's network service) loads at the first question, not when
-// the monitor is registered, so it does not hold up the first page.
+// The system's monitor through QNetworkInformation, in the module "tunzo_network". Without a backend on this
+// system, or without the module, it reports "other" (assumed online): the outbox drain and the reads tell a
+// real outage from their own failures. The module and its backend (a plug-in that talks to the system's
+// network service) load at the first question, not when the monitor is registered, so they do not hold up
+// the first page.
 class SystemConnectivityMonitor : public ConnectivityMonitor
 {
     Q_OBJECT
@@ -32,9 +33,10 @@ public:
     QStringList currentKinds() const override;
 
 private:
-    void loadBackend() const;
+    ConnectivityMonitor *system() const;
 
-    mutable bool _backendTried = false;
+    mutable ConnectivityMonitor *_system = nullptr;
+    mutable bool _systemTried = false;
 };
 
 // A monitor whose state tests set: setKinds() reports a change.

@@ -5,12 +5,34 @@
 
 #include <QHash>
 #include <QLibrary>
+#include <QSet>
 
 namespace OptionalModule
 {
 
+namespace
+{
+
+QSet<QString> &withheldModules()
+{
+    static QSet<QString> withheld;
+    return withheld;
+}
+
+} // namespace
+
+void setWithheld(const QString &name, bool withheld)
+{
+    if (withheld)
+        withheldModules().insert(name);
+    else
+        withheldModules().remove(name);
+}
+
 void *resolve(const QString &name, const char *symbol)
 {
+    if (withheldModules().contains(name))
+        return nullptr;
     // A loaded module stays loaded: objects it made may live until the program ends.
     static QHash<QString, QLibrary *> loaded;
     QLibrary *&library = loaded[name];

@@ -13,6 +13,10 @@ namespace OptionalModule
 // of the application library), or nullptr when the module or the entry is missing (logged once per module).
 void *resolve(const QString &name, const char *symbol);
 
+// A withheld module answers as a missing one does (without a log line), so tests can see what the program
+// does without it; it is withheld until released again.
+void setWithheld(const QString &name, bool withheld);
+
 // Calls the module's entry `symbol`, a function taking nothing and returning a new T; null when missing.
 template <class T> std::unique_ptr<T> create(const QString &name, const char *symbol)
 {

@@ -66,8 +66,8 @@ TEST(AppTranslations, HasExactlyTheTwoLocalesWithTheirEntryCounts)
     const auto &table = AppTranslations::keys();
     EXPECT_EQ(QSet<QString>(table.keyBegin(), table.keyEnd()),
               (QSet<QString>{QStringLiteral("en_US"), QStringLiteral("hi_IN")}));
-    EXPECT_EQ(english().size(), 1270);
-    EXPECT_EQ(hindi().size(), 1251);
+    EXPECT_EQ(english().size(), 1271);
+    EXPECT_EQ(hindi().size(), 1252);
 }
 
 TEST(AppTranslations, EveryKeyIsWrittenOncePerLocale)

@@ -1,5 +1,6 @@
 // The raw REST client against a loopback backend: headers, the silent re-login, time-outs, failures, logs.
 
+#include "modules/network/qt_http_exchange.h"
 #include "services/network/plain_http_client.h"
 #include "support/network_fixture.h"
 #include "support/task_runner.h"
@@ -391,7 +392,7 @@ TEST_F(NetworkFixture, UnreachableHostGivesConnectTimeout)
 {
     auto quick = makeClient(QStringLiteral("http://127.0.0.1:9"),
                             {.baseUrl = {}, .connectTimeout = 200ms, .receiveTimeout = 3000ms});
-    quick->setNetworkAccessManager(new UnreachableHostManager);
+    quick->setExchange(new QtHttpExchange(nullptr, new UnreachableHostManager));
     const auto result = runTask(quick->send("GET", "/api/orders"));
     const auto *failure = result.errorAs<HttpException>();
     ASSERT_NE(failure, nullptr);

@@ -3,8 +3,8 @@
 // writes keep that re-send. And a plain client that the awaiting coroutine owns goes away safely when its
 // transfer time-out ends the request.
 
+#include "modules/network/single_send.h"
 #include "services/network/plain_http_client.h"
-#include "services/network/single_send.h"
 #include "support/network_fixture.h"
 #include "support/task_runner.h"
 

@@ -24,7 +24,7 @@ TEST(OptionalModule, TheApplicationLibraryDoesNotLinkWhatTheModulesLoad)
     ASSERT_TRUE(needed.contains("libQt6Core")) << needed.toStdString();
     for (const char *library :
          {"libQt6Multimedia", "libQt6Bluetooth", "libcups", "libqrencode", "librlottie", "libqt6keychain",
-          "libQt6WebSockets", "libQt6PrintSupport", "libsqlite3", "libQt6Svg"})
+          "libQt6WebSockets", "libQt6PrintSupport", "libsqlite3", "libQt6Svg", "libQt6Network"})
         EXPECT_FALSE(needed.contains(QString::fromLatin1(library))) << library;
 }
 
@@ -35,7 +35,8 @@ TEST(OptionalModule, TheModulesLoadFromBesideTheLibrary)
                                         std::pair{"tunzo_qr_code", "tunzoEncodeQrCode"},
                                         std::pair{"tunzo_lottie", "tunzoLoadLottieAnimation"},
                                         std::pair{"tunzo_keychain", "tunzoCreateCredentialStore"},
-                                        std::pair{"tunzo_websocket", "tunzoCreateWebSocketTransport"}})
+                                        std::pair{"tunzo_websocket", "tunzoCreateWebSocketTransport"},
+                                        std::pair{"tunzo_network", "tunzoCreateHttpExchange"}})
         EXPECT_NE(OptionalModule::resolve(QString::fromLatin1(module), entry), nullptr) << module;
 
     // The audio module's player answers; this machine has no audio device.

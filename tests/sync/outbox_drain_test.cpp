@@ -1,4 +1,6 @@
 #include "drain_fixture.h"
+#include "platform/network_module.h"
+#include "platform/optional_module.h"
 
 #include "sync/outbox_dependency.h"
 
@@ -188,18 +190,22 @@ TEST_F(OutboxDrainTest, NoAnswerStopsThePassAndKeepsEveryRecord)
 {
     HttpClient::Options quick;
     quick.receiveTimeout = std::chrono::milliseconds(300);
-    for (const bool refused : {false, true}) {
-        SCOPED_TRACE(refused ? "refused" : "time-out");
-        server.setNeverAnswer(!refused);
-        auto other =
-            makeClient(refused ? QStringLiteral("http://127.0.0.1:%1").arg(LoopbackServer::closedPort())
-                               : server.baseUrl(),
-                       quick);
+    enum class Silence { timeout, refused, noNetworkModule };
+    for (const Silence silence : {Silence::timeout, Silence::refused, Silence::noNetworkModule}) {
+        SCOPED_TRACE(static_cast<int>(silence));
+        server.setNeverAnswer(silence == Silence::timeout);
+        OptionalModule::setWithheld(QString::fromLatin1(NetworkModule::kName),
+                                    silence == Silence::noNetworkModule);
+        auto other = makeClient(silence == Silence::refused
+                                    ? QStringLiteral("http://127.0.0.1:%1").arg(LoopbackServer::closedPort())
+                                    : server.baseUrl(),
+                                quick);
         makeDrain(*other);
         const QString first = enqueue(OutboxType::orderStatus, statusPayload);
         const QString second = enqueue(OutboxType::orderStatus, statusPayload);
 
         runDrain();
+        OptionalModule::setWithheld(QString::fromLatin1(NetworkModule::kName), false);
 
         EXPECT_EQ(statusOf(first), "pending");
         EXPECT_EQ(record(first).value("retryCount", -1), 0);

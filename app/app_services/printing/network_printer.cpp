@@ -1,67 +1,39 @@
 #include "app_services/printing/network_printer.h"
 
-#include <QTcpSocket>
-#include <qcoroabstractsocket.h>
-#include <qcoroiodevice.h>
+#include "platform/network_module.h"
 
 namespace network_printer
 {
 namespace
 {
 
-QString errorText(const QTcpSocket &socket, bool timedOut)
+QCoro::Task<void> missingModule()
 {
-    if (timedOut)
-        return QStringLiteral("Connection timed out");
-    return socket.errorString();
+    throw NetworkPrinterError(NetworkModule::kMissing);
+    co_return;
 }
 
-QString durationText(std::chrono::milliseconds duration)
+QCoro::Task<bool> unreachable()
 {
-    if (duration.count() % 1000 == 0)
-        return QStringLiteral("%1 seconds").arg(duration.count() / 1000);
-    return QStringLiteral("%1 ms").arg(duration.count());
+    co_return false;
 }
 
 } // namespace
 
 QCoro::Task<void> send(QString host, int port, QByteArray bytes, std::chrono::milliseconds connectTimeout)
 {
-    QTcpSocket socket;
-    const bool connected =
-        co_await qCoro(socket).connectToHost(host, static_cast<quint16>(port), QIODevice::ReadWrite,
-                                             QAbstractSocket::AnyIPProtocol, connectTimeout);
-    if (!connected) {
-        const bool timedOut = socket.state() != QAbstractSocket::UnconnectedState;
-        throw NetworkPrinterError(errorText(socket, timedOut).toStdString());
-    }
-    if (socket.write(bytes) != bytes.size())
-        throw NetworkPrinterError(socket.errorString().toStdString());
-    // A printer that accepted the connection but takes no more data (paper out, a jammed queue) ends the
-    // job once it has taken nothing for the time-out.
-    while (socket.bytesToWrite() > 0) {
-        if (co_await qCoro(socket).waitForBytesWritten(connectTimeout))
-            continue;
-        if (socket.state() == QAbstractSocket::ConnectedState)
-            throw NetworkPrinterError(QString(QStringLiteral("the printer did not accept the data within ") +
-                                              durationText(connectTimeout))
-                                          .toStdString());
-        throw NetworkPrinterError(socket.errorString().toStdString());
-    }
-    socket.flush();
-    socket.disconnectFromHost();
-    if (socket.state() != QAbstractSocket::UnconnectedState)
-        co_await qCoro(socket).waitForDisconnected(connectTimeout);
+    using Send = QCoro::Task<void> (*)(QString, int, QByteArray, std::chrono::milliseconds);
+    if (const auto sendBytes = NetworkModule::entry<Send>("tunzoSendToNetworkPrinter"))
+        return sendBytes(std::move(host), port, std::move(bytes), connectTimeout);
+    return missingModule();
 }
 
 QCoro::Task<bool> canReach(QString host, int port, std::chrono::milliseconds connectTimeout)
 {
-    QTcpSocket socket;
-    const bool connected =
-        co_await qCoro(socket).connectToHost(host, static_cast<quint16>(port), QIODevice::ReadWrite,
-                                             QAbstractSocket::AnyIPProtocol, connectTimeout);
-    socket.abort();
-    co_return connected;
+    using Reach = QCoro::Task<bool> (*)(QString, int, std::chrono::milliseconds);
+    if (const auto reach = NetworkModule::entry<Reach>("tunzoReachNetworkPrinter"))
+        return reach(std::move(host), port, connectTimeout);
+    return unreachable();
 }
 
 } // namespace network_printer

@@ -12,10 +12,10 @@
 // so does a 2xx answer that cannot be the endpoint's (an HTML page, JSON that does not parse, an answer
 // longer than the cap): see HttpException::unreadableAnswer. An exchange that outlasts its deadline fails as
 // a time-out. A redirect is followed only within the origin it was sent to; one to another host, which would
-// carry the bearer token there, fails as a connection error (same_origin_network.h).
+// carry the bearer token there, fails as a connection error (modules/network/same_origin_network.h).
 // TLS errors are never ignored. A write that is not idempotent (POST, PATCH) goes out at most once: when
 // its connection drops, it fails as a connection error and is never sent again behind the caller's back
-// (single_send.h); whether it took effect is for the caller to find out.
+// (modules/network/single_send.h); whether it took effect is for the caller to find out.
 
 #include "services/network/backend_clock.h"
 #include "services/network/http_exception.h"
@@ -28,9 +28,7 @@
 #include <optional>
 #include <qcorotask.h>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-class QNetworkRequest;
+class HttpExchange;
 
 class HttpClient : public QObject
 {
@@ -60,8 +58,8 @@ public:
     void setTokenReader(TokenReader reader);
     // The token the next request carries: none when it carries none.
     std::optional<QString> token() const;
-    // Replaces the transport (the client takes ownership), e.g. one whose connections never come up.
-    void setNetworkAccessManager(QNetworkAccessManager *manager);
+    // Replaces the network half (the client takes ownership), e.g. one whose connections never come up.
+    void setExchange(HttpExchange *exchange);
 
     // Sends through all three stages; yields the answer of a 2xx status, otherwise throws HttpException.
     QCoro::Task<HttpResponse> send(HttpRequest request);
@@ -83,11 +81,12 @@ Q_SIGNALS:
 private:
     void requestStage(HttpRequest &request) const;
     QCoro::Task<HttpResponse> transport(const HttpRequest &request);
-    QNetworkReply *dispatch(QNetworkRequest &networkRequest, const HttpRequest &request);
     bool mayRelogin(const HttpException &failure) const;
 
     Options _options;
     BackendClock _backendClock;
     TokenReader _readToken;
-    QPointer<QNetworkAccessManager> _manager;
+    // Made by the first request, so that a client made while the program starts loads no network library.
+    QPointer<HttpExchange> _exchange;
+    bool _exchangeMade = false;
 };

@@ -5,8 +5,9 @@
 
 #include <QTimer>
 
-EngineIoSocket::EngineIoSocket(Options options, QNetworkAccessManager *network, QObject *parent)
-    : QObject(parent), _options(std::move(options)), _network(network), _pingTimer(new QTimer(this))
+EngineIoSocket::EngineIoSocket(Options options, QObject *connectionOwner, QObject *parent)
+    : QObject(parent), _options(std::move(options)), _connectionOwner(connectionOwner),
+      _pingTimer(new QTimer(this))
 {
     _pingTimer->setSingleShot(true);
     connect(_pingTimer, &QTimer::timeout, this, [this] { onClose(QStringLiteral("ping timeout")); });
@@ -38,7 +39,7 @@ EngineIoTransport *EngineIoSocket::makeTransport(const QString &name)
 {
     if (name == QLatin1String("websocket"))
         return createWebSocketTransport(_options.endpoint, this);
-    return new PollingTransport(_options.endpoint, _network, this);
+    return createPollingTransport(_options.endpoint, _connectionOwner, this);
 }
 
 void EngineIoSocket::tryTransport(int index)

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QStringList>
 
-class QNetworkAccessManager;
 class QTimer;
 
 class EngineIoSocket : public QObject
@@ -23,7 +22,8 @@ public:
         bool upgrade = true;
     };
 
-    EngineIoSocket(Options options, QNetworkAccessManager *network, QObject *parent = nullptr);
+    // Long-polling shares the connections of `connectionOwner` (services/socket/polling_transport.h).
+    EngineIoSocket(Options options, QObject *connectionOwner, QObject *parent = nullptr);
     ~EngineIoSocket() override;
 
     void open();
@@ -62,7 +62,7 @@ private:
     void dropTransports();
 
     Options _options;
-    QNetworkAccessManager *_network;
+    QObject *_connectionOwner;
     State _state = State::Closed;
     int _transportIndex = 0;
     QPointer<EngineIoTransport> _transport;

@@ -1,42 +1,9 @@
 #pragma once
-// Engine.IO over HTTP long-polling: one GET always waiting for the server's packets, POSTs for ours
-// (one at a time; packets sent meanwhile go out together in the next one).
+// Engine.IO over HTTP long-polling, made by the module "tunzo_network". The transports of one
+// `connectionOwner` share its connections, which outlive each transport. Without the module the transport
+// fails as it opens, as an unreachable server does, and the socket tries again later.
 
 #include "services/socket/engine_io_transport.h"
 
-#include <QPointer>
-
-class QNetworkAccessManager;
-class QNetworkReply;
-
-class PollingTransport : public EngineIoTransport
-{
-    Q_OBJECT
-public:
-    PollingTransport(EngineIoEndpoint endpoint, QNetworkAccessManager *network, QObject *parent);
-    ~PollingTransport() override;
-
-    QString name() const override { return QStringLiteral("polling"); }
-    void open() override;
-    void send(const QList<EngineIo::Packet> &packets) override;
-    void close() override;
-    void pause(std::function<void()> done) override;
-    void resume() override;
-
-private:
-    void poll();
-    void onPollFinished(QNetworkReply *reply);
-    void flush();
-    void onPostFinished(QNetworkReply *reply);
-    void fail(const QString &reason);
-    void finishPauseIfIdle();
-
-    QNetworkAccessManager *_network;
-    QPointer<QNetworkReply> _pollReply;
-    QPointer<QNetworkReply> _postReply;
-    QList<EngineIo::Packet> _outbox;
-    bool _open = false;
-    bool _closed = false;
-    std::function<void()> _pauseDone;
-    quint64 _requestCount = 0;
-};
+EngineIoTransport *createPollingTransport(EngineIoEndpoint endpoint, QObject *connectionOwner,
+                                          QObject *parent);

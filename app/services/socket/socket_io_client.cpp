@@ -2,7 +2,6 @@
 
 #include "core/utils/clock.h"
 #include "platform/dev_log.h"
-#include "services/network/same_origin_network.h"
 #include "services/socket/engine_io_socket.h"
 #include "services/socket/socket_io_packet.h"
 
@@ -28,8 +27,7 @@ QueryItems mergedQuery(const QUrl &uri, const QueryItems &extra)
 
 SocketIoClient::SocketIoClient(const QUrl &uri, SocketIoOptions options, QObject *parent)
     : QObject(parent), _uri(uri), _options(std::move(options)), _query(mergedQuery(uri, _options.query)),
-      _nsp(uri.path().isEmpty() ? QStringLiteral("/") : uri.path()),
-      _network(new SameOriginNetworkAccessManager(this)), _connectTimer(new QTimer(this)),
+      _nsp(uri.path().isEmpty() ? QStringLiteral("/") : uri.path()), _connectTimer(new QTimer(this)),
       _reconnectTimer(new QTimer(this)),
       _backoff(_options.reconnectionDelayMs, _options.reconnectionDelayMaxMs, _options.randomizationFactor)
 {
@@ -99,7 +97,7 @@ void SocketIoClient::openEngine()
     options.transports = _options.transports;
     options.upgrade = _options.upgrade;
 
-    auto *engine = new EngineIoSocket(std::move(options), _network, this);
+    auto *engine = new EngineIoSocket(std::move(options), this, this);
     _engine = engine;
     connect(engine, &EngineIoSocket::opened, this, &SocketIoClient::onEngineOpened);
     connect(engine, &EngineIoSocket::messageReceived, this, &SocketIoClient::onEngineMessage);

@@ -21,7 +21,6 @@
 #include <QUrl>
 
 class EngineIoSocket;
-class QNetworkAccessManager;
 class QTimer;
 
 struct SocketIoOptions {
@@ -114,7 +113,6 @@ private:
     SocketIoOptions _options;
     QueryItems _query;
     QString _nsp;
-    QNetworkAccessManager *_network;
     QPointer<EngineIoSocket> _engine;
     QTimer *_connectTimer;
     QTimer *_reconnectTimer;

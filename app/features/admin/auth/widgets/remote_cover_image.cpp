@@ -1,37 +1,47 @@
 #include "features/admin/auth/widgets/remote_cover_image.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include "services/network/plain_http_client.h"
+
 #include <QPainter>
 #include <QTimer>
+#include <chrono>
+#include <qcorotask.h>
 
 namespace
 {
-constexpr int kTimeoutMs = 10000;
+
+// The image's bytes, none when the request failed. The client goes with the widget: a request still running
+// then fails.
+QCoro::Task<QByteArray> download(PlainHttpClient *http, QUrl url)
+{
+    PlainHttpOptions options;
+    options.transferTimeout = std::chrono::seconds(10);
+    try {
+        co_return (co_await http->get(url, options)).body;
+    } catch (const PlainHttpError &) {
+        co_return QByteArray();
+    }
 }
 
-RemoteCoverImage::RemoteCoverImage(const QUrl &url, QWidget *parent)
-    : QWidget(parent), _url(url), _network(new QNetworkAccessManager(this))
+} // namespace
+
+RemoteCoverImage::RemoteCoverImage(const QUrl &url, QWidget *parent) : QWidget(parent), _url(url)
 {
     setObjectName(QStringLiteral("remoteCoverImage"));
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
         QTimer::singleShot(0, this, &RemoteCoverImage::failed);
         return;
     }
-    QNetworkRequest request(url);
-    request.setTransferTimeout(kTimeoutMs);
-    QNetworkReply *reply = _network->get(request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+    QCoro::connect(download(new PlainHttpClient(this), url), this,
+                   [this](const QByteArray &bytes) { showImage(bytes); });
 }
 
 RemoteCoverImage::~RemoteCoverImage() = default;
 
-void RemoteCoverImage::finish(QNetworkReply *reply)
+void RemoteCoverImage::showImage(const QByteArray &bytes)
 {
-    reply->deleteLater();
     QImage image;
-    if (reply->error() == QNetworkReply::NoError)
-        image.loadFromData(reply->readAll());
+    image.loadFromData(bytes);
     if (image.isNull()) {
         Q_EMIT failed();
         return;

@@ -6,9 +6,6 @@
 #include <QUrl>
 #include <QWidget>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 class RemoteCoverImage : public QWidget
 {
     Q_OBJECT
@@ -27,9 +24,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void finish(QNetworkReply *reply);
+    void showImage(const QByteArray &bytes);
 
     QUrl _url;
-    QNetworkAccessManager *_network;
     QImage _image;
 };

@@ -1,4 +1,4 @@
-#include "services/network/reply_end.h"
+#include "modules/network/reply_end.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "services/network/same_origin_network.h"
+#include "modules/network/same_origin_network.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

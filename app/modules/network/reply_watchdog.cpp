@@ -1,4 +1,4 @@
-#include "services/network/reply_watchdog.h"
+#include "modules/network/reply_watchdog.h"
 
 #include <QNetworkReply>
 

@@ -1,4 +1,4 @@
-#include "services/network/single_send.h"
+#include "modules/network/single_send.h"
 
 #include <QIODevice>
 #include <QNetworkAccessManager>

@@ -1,4 +1,4 @@
-#include "services/network/reply_size_cap.h"
+#include "modules/network/reply_size_cap.h"
 
 #include <QNetworkReply>
 
