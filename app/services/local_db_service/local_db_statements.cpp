@@ -46,6 +46,12 @@ LocalDbStatements::LocalDbStatements(SqliteConnection &db)
     waitingBills =
         db.prepare("SELECT p.key, p.rowid FROM provisional_orders p JOIN outbox o ON o.key = p.key "
                    "WHERE o.owner IS ?1 ORDER BY p.key");
+    outboxStateOf = db.prepare("SELECT state FROM outbox WHERE key = ?2 AND state IN ('pending', 'failed') "
+                               "AND owner IS ?1");
+    waitingBillOf = db.prepare("SELECT p.rowid FROM provisional_orders p JOIN outbox o ON o.key = p.key "
+                               "WHERE o.owner IS ?1 AND p.key = ?2");
+    dataVersion = db.prepare("PRAGMA data_version");
+    totalChanges = db.prepare("SELECT total_changes()");
     pruneSyncedOutbox = db.prepare("DELETE FROM outbox WHERE state = 'synced' AND time < ?1");
     // Failed counter bills are money: only the user's void removes them, and they do not count here.
     pruneFailedOutbox =
