@@ -34,10 +34,16 @@ LocalDbStatements::LocalDbStatements(SqliteConnection &db)
         st.clear = db.prepare(forStore(kClear, s).constData());
     }
 
-    // The replay order is the device's own sequence, never the clock (which may be moved back).
+    // The replay order is the device's own sequence, never the clock (which may be moved back). Every state
+    // but 'synced' and 'failed', read as ranges of the state index so that the records sent or failed are
+    // not visited: they pile up while the backend refuses bills.
     pendingOutbox =
-        db.prepare("SELECT value FROM outbox WHERE state IS NOT 'synced' AND state IS NOT 'failed' "
-                   "AND owner IS ?1 ORDER BY seq, key");
+        db.prepare("SELECT value FROM outbox WHERE key IN ("
+                   "SELECT key FROM outbox WHERE state IS NULL AND owner IS ?1 UNION ALL "
+                   "SELECT key FROM outbox WHERE state < 'failed' AND owner IS ?1 UNION ALL "
+                   "SELECT key FROM outbox WHERE state > 'failed' AND state < 'synced' AND owner IS ?1 "
+                   "UNION ALL SELECT key FROM outbox WHERE state > 'synced' AND owner IS ?1) "
+                   "ORDER BY seq, key");
     highestOutboxSeq = db.prepare("SELECT max(seq) FROM outbox");
     // The signed-in restaurant's unsent writes; another restaurant's wait, unshown, for its own sign-in.
     outboxStatusByClient = db.prepare("SELECT key, state FROM outbox WHERE state IN ('pending', 'failed') "
