@@ -24,13 +24,15 @@ void KnownOutboxRows::setRead(QMap<QString, QString> states, QMap<QString, std::
 void KnownOutboxRows::setKey(const QString &key, const std::optional<QString> &state,
                              std::optional<std::int64_t> version)
 {
-    if (state)
+    // Untouched when unchanged: the map is shared with its readers, and a change copies it.
+    const auto known = _states.constFind(key);
+    if (state && (known == _states.cend() || *known != *state))
         _states.insert(key, *state);
-    else
+    else if (!state && known != _states.cend())
         _states.remove(key);
-    const auto known = _waiting.constFind(key);
+    const auto listed = _waiting.constFind(key);
     const std::optional<std::int64_t> was =
-        known == _waiting.cend() ? std::nullopt : std::optional<std::int64_t>(*known);
+        listed == _waiting.cend() ? std::nullopt : std::optional<std::int64_t>(*listed);
     if (was == version)
         return;
     if (version)
