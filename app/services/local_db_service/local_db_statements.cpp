@@ -45,17 +45,16 @@ LocalDbStatements::LocalDbStatements(SqliteConnection &db)
                    "UNION ALL SELECT key FROM outbox WHERE state > 'synced' AND owner IS ?1) "
                    "ORDER BY seq, key");
     highestOutboxSeq = db.prepare("SELECT max(seq) FROM outbox");
-    // The signed-in restaurant's unsent writes; another restaurant's wait, unshown, for its own sign-in.
-    outboxStatusByClient = db.prepare("SELECT key, state FROM outbox WHERE state IN ('pending', 'failed') "
-                                      "AND owner IS ?1 ORDER BY seq, key");
+    // The signed-in restaurant's unsent writes; another restaurant's wait, unshown, for its own sign-in. All,
+    // or the one of key ?2.
+    const auto prepare = [&db](const QByteArray &sql) { return db.prepare(sql.constData()); };
+    const QByteArray unsent = "FROM outbox WHERE state IN ('pending', 'failed') AND owner IS ?1";
+    outboxStatusByClient = prepare("SELECT key, state " + unsent + " ORDER BY seq, key");
+    outboxStateOf = prepare("SELECT state " + unsent + " AND key = ?2");
     // The provisional orders of the signed-in restaurant's counter bills, as the outbox counts its records.
-    waitingBills =
-        db.prepare("SELECT p.key, p.rowid FROM provisional_orders p JOIN outbox o ON o.key = p.key "
-                   "WHERE o.owner IS ?1 ORDER BY p.key");
-    outboxStateOf = db.prepare("SELECT state FROM outbox WHERE key = ?2 AND state IN ('pending', 'failed') "
-                               "AND owner IS ?1");
-    waitingBillOf = db.prepare("SELECT p.rowid FROM provisional_orders p JOIN outbox o ON o.key = p.key "
-                               "WHERE o.owner IS ?1 AND p.key = ?2");
+    const QByteArray waiting = "FROM provisional_orders p JOIN outbox o ON o.key = p.key WHERE o.owner IS ?1";
+    waitingBills = prepare("SELECT p.key, p.rowid " + waiting + " ORDER BY p.key");
+    waitingBillOf = prepare("SELECT p.rowid " + waiting + " AND p.key = ?2");
     dataVersion = db.prepare("PRAGMA data_version");
     totalChanges = db.prepare("SELECT total_changes()");
     pruneSyncedOutbox = db.prepare("DELETE FROM outbox WHERE state = 'synced' AND time < ?1");
