@@ -1,6 +1,7 @@
 // The outbox states and waiting bills the local database keeps in memory: its own writes are taken in key
 // by key, a commit of another connection on the same file is seen at the next read, and a write rolled
-// back leaves nothing behind. A fresh connection's read of the file is the yardstick.
+// back leaves nothing behind. A fresh connection's read of the file is the yardstick. The prune, which
+// skips the failures while none was written since the last, still sees those written by either copy.
 
 #include "support/storage_test_support.h"
 
@@ -148,6 +149,31 @@ TEST_F(OutboxReadsTest, AWriteRolledBackLeavesNothingBehind)
     EXPECT_ANY_THROW(engine.enqueueBill(billRecord("lost", 2), unwritable));
     EXPECT_FALSE(engine.outboxStatusByClient().contains("lost"));
     expectAsInTheFile(engine);
+}
+
+TEST(OutboxPrune, FailuresWrittenSinceTheLastPruneAreCutAtTheNext)
+{
+    for (const bool byAnotherCopy : {false, true}) {
+        SCOPED_TRACE(byAnotherCopy ? "written by another copy" : "written by this copy");
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/tunzo_local.db");
+        const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+        LocalDbEngine engine(path);
+        engine.pruneOutbox(now);
+        LocalDbEngine otherCopy(path);
+        LocalDbEngine &writer = byAnotherCopy ? otherCopy : engine;
+        for (int i = 0; i < 51; ++i) {
+            const OutboxId id{QStringLiteral("failed-%1").arg(i), i + 1, now - 1000 + i};
+            Json failure =
+                makeOutboxRecord(id, QLatin1String(OutboxType::orderStatus), "order", Json::object());
+            failure["status"] = OutboxStatus::failed;
+            writer.enqueueOutbox(failure);
+        }
+
+        engine.pruneOutbox(now);
+        EXPECT_FALSE(engine.get(LocalStore::outbox, "failed-0")) << "the oldest of 51";
+        EXPECT_TRUE(engine.get(LocalStore::outbox, "failed-1"));
+    }
 }
 
 } // namespace

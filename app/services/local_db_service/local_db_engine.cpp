@@ -293,6 +293,7 @@ void LocalDbEngine::close()
     _db.reset();
     _known.forget();
     _dataVersion.reset();
+    _failuresToPrune = true;
 }
 
 void LocalDbEngine::openFile()
@@ -301,6 +302,7 @@ void LocalDbEngine::openFile()
     _db.reset();
     _known.forget();
     _dataVersion.reset();
+    _failuresToPrune = true;
     if (!makeOwnerOnlyFile(_filePath, kCompanions))
         throw SqliteError("open: cannot create " + _filePath.toStdString());
     // SQLite deletes the log of a file that is no database when it closes it; such a file is recognised
@@ -337,6 +339,10 @@ void LocalDbEngine::putRow(LocalStore store, const QString &key, const Json &rec
     put->run();
     if (isKnownStore(store))
         readKnownKey(key);
+    // A failed counter bill is never pruned: only other failures make the prune keep fewer.
+    if (store == LocalStore::outbox && index.state == QLatin1String(OutboxStatus::failed) &&
+        index.kind != QLatin1String(OutboxType::manualBilling))
+        _failuresToPrune = true;
 }
 
 void LocalDbEngine::put(LocalStore store, const QString &key, const Json &record)
@@ -522,13 +528,7 @@ QList<Json> LocalDbEngine::pendingOutbox()
 void LocalDbEngine::readKnown()
 {
     open();
-    {
-        StatementUse dataVersion(_sql->dataVersion);
-        dataVersion->step();
-        const std::int64_t version = dataVersion->integer(0);
-        if (std::exchange(_dataVersion, version) != version)
-            _known.forget();
-    }
+    noteOtherCommits();
     if (_known.isRead())
         return;
     QMap<QString, QString> states;
@@ -546,6 +546,17 @@ void LocalDbEngine::readKnown()
             waiting.insert(bills->text(0), bills->integer(1));
     }
     _known.setRead(std::move(states), std::move(waiting));
+}
+
+void LocalDbEngine::noteOtherCommits()
+{
+    StatementUse dataVersion(_sql->dataVersion);
+    dataVersion->step();
+    const std::int64_t version = dataVersion->integer(0);
+    if (std::exchange(_dataVersion, version) == version)
+        return;
+    _known.forget();
+    _failuresToPrune = true;
 }
 
 void LocalDbEngine::readKnownKey(const QString &key)
@@ -660,6 +671,7 @@ std::optional<QString> LocalDbEngine::serverId(const QString &clientId)
 void LocalDbEngine::pruneOutbox(std::int64_t nowMs)
 {
     open();
+    noteOtherCommits();
     WriteTransaction transaction(*_db, _known);
     const std::int64_t changesBefore = totalChanges();
     {
@@ -667,7 +679,7 @@ void LocalDbEngine::pruneOutbox(std::int64_t nowMs)
         synced->bind(1, nowMs - kSyncedKeptMs);
         synced->run();
     }
-    {
+    if (_failuresToPrune) {
         StatementUse failed(_sql->pruneFailedOutbox);
         failed->bind(1, std::int64_t{kFailedKept});
         failed->run();
@@ -681,6 +693,7 @@ void LocalDbEngine::pruneOutbox(std::int64_t nowMs)
         idMap->run();
     }
     transaction.commit();
+    _failuresToPrune = false;
 }
 
 std::int64_t LocalDbEngine::totalChanges()

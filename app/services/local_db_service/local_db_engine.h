@@ -123,6 +123,9 @@ private:
     // Brings the outbox states and waiting bills kept in memory up to date: all read again when none are
     // kept or another connection has committed since the last read.
     void readKnown();
+    // Another connection's commit since the last look: what is known of the outbox is read again, and the
+    // failures are pruned at the next prune.
+    void noteOtherCommits();
     // Reads one key's outbox state and waiting bill again after this connection wrote it.
     void readKnownKey(const QString &key);
     BillRows billRows(const QString &clientId);
@@ -141,4 +144,5 @@ private:
     QStringList _toRecover; // kept files whose writes are still to be carried
     KnownOutboxRows _known;
     std::optional<std::int64_t> _dataVersion; // as last read, for the commits of other connections
+    bool _failuresToPrune = true;             // a failure was written since the last prune: it may keep fewer
 };
