@@ -374,9 +374,12 @@ QCoro::Task<void> SyncController::refreshOutboxCount()
 {
     QPointer<SyncController> self(this);
     const OutboxStatusMap byClient = co_await db().getOutboxStatusByClient();
-    if (!self)
+    // The store hands out the map it keeps: the same map again means nothing changed.
+    if (!self || byClient.isSharedWith(_outboxStatusByClient.value()))
         co_return;
-    _outboxStatusByClient = byClient;
+    // Set without comparing every entry with the old map's: it changed.
+    _outboxStatusByClient.setValueBypassingBindings(byClient);
+    _outboxStatusByClient.notify();
     _pendingOutboxCount = static_cast<int>(std::count(byClient.cbegin(), byClient.cend(), u"pending"));
     _failedOutboxCount = static_cast<int>(std::count(byClient.cbegin(), byClient.cend(), u"failed"));
 }

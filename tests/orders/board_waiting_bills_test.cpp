@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreachableCase{"ServerErrorToday", false, false, {"dev-bill-1", "dev-bill-2"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
-enum class StoreChange { anotherRung, discarded, sent, writtenAgain };
+enum class StoreChange { anotherRung, rungByAnotherCopy, discarded, sent, writtenAgain };
 
 struct StoreChangeCase {
     const char *name;
@@ -143,6 +143,15 @@ TEST_P(KnownBills, FollowEveryChangeOfTheStoreBetweenLoads)
     case StoreChange::anotherRung:
         ringBill("dev-bill-0");
         break;
+    case StoreChange::rungByAnotherCopy: {
+        // A second copy of the program on the same store.
+        LocalDatabaseService otherCopy(db.filePath());
+        const OutboxId id{QStringLiteral("dev-bill-0"), 99, QDateTime::currentMSecsSinceEpoch()};
+        await(otherCopy.enqueueBill(makeOutboxRecord(id, QLatin1String(OutboxType::manualBilling),
+                                                     QStringLiteral("order"), Json::object()),
+                                    order("dev-bill-0", "completed")));
+        break;
+    }
     case StoreChange::discarded:
         await(db.voidOutbox(QStringLiteral("dev-bill-1")));
         break;
@@ -168,6 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StoreChangeCase{"AnotherBillRung",
                         StoreChange::anotherRung,
+                        {"dev-bill-0", "dev-bill-1", "dev-bill-2"},
+                        "ORD-1-dev-bill-0"},
+        StoreChangeCase{"BillRungByAnotherCopy",
+                        StoreChange::rungByAnotherCopy,
                         {"dev-bill-0", "dev-bill-1", "dev-bill-2"},
                         "ORD-1-dev-bill-0"},
         StoreChangeCase{"BillDiscarded", StoreChange::discarded, {"dev-bill-2"}, "ORD-1-dev-bill-2"},

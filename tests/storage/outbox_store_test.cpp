@@ -76,7 +76,8 @@ TEST_F(OutboxStoreTest, PendingRecordsInTheOrderOfTheirSequenceWhateverTheClockS
     await(db.enqueueOutbox(record("s", "synced", t - 1, 4)));
     await(db.enqueueOutbox(record("f", "failed", t - 1, 5)));
     await(db.enqueueOutbox(record("u", "whatever", t - 2 * kHour, 6)));
-    EXPECT_EQ(clientIdsOf(await(db.getPendingOutbox())), (std::vector<std::string>{"a", "b", "c", "u"}));
+    await(db.enqueueOutbox(record("d", "draft", t, 7))); // a state sorting before "failed"
+    EXPECT_EQ(clientIdsOf(await(db.getPendingOutbox())), (std::vector<std::string>{"a", "b", "c", "u", "d"}));
 
     const QMap<QString, QString> status = await(db.getOutboxStatusByClient());
     EXPECT_EQ(status, (QMap<QString, QString>{

@@ -355,9 +355,14 @@ QCoro::Task<QList<Json>> LocalDatabaseService::getProvisionalOrders()
     co_return co_await apply([&] { return _engine->values(LocalStore::provisionalOrders); });
 }
 
-QCoro::Task<QList<WaitingBill>> LocalDatabaseService::getWaitingBills(QHash<QString, std::int64_t> known)
+QCoro::Task<WaitingBillChanges> LocalDatabaseService::getWaitingBills(QHash<QString, std::int64_t> known)
 {
     co_return co_await apply([&] { return _engine->waitingBills(known); });
+}
+
+QCoro::Task<WaitingBillChanges> LocalDatabaseService::getWaitingBillChanges(std::uint64_t since)
+{
+    co_return co_await apply([&] { return _engine->waitingBillChanges(since); });
 }
 
 QCoro::Task<void> LocalDatabaseService::removeProvisionalOrder(QString clientId)

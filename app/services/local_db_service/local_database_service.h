@@ -260,8 +260,13 @@ public:
     QCoro::Task<void> saveProvisionalOrder(QString clientId, Json order);
     QCoro::Task<QList<Json>> getProvisionalOrders();
     // The signed-in restaurant's counter bills waiting with a provisional order (the owner rule of the outbox
-    // states above), by client identifier; both rows of each bill not in `known` at its version.
-    QCoro::Task<QList<WaitingBill>> getWaitingBills(QHash<QString, std::int64_t> known = {});
+    // states above), by client identifier; both rows of each bill not in `known` at its version. A whole
+    // answer, with its stamp.
+    QCoro::Task<WaitingBillChanges> getWaitingBills(QHash<QString, std::int64_t> known = {});
+    // The waiting bills added, rewritten (with both rows) or gone since the stamp of an earlier answer; a
+    // whole answer without bills when that is no longer known (then ask getWaitingBills). Kept in memory,
+    // such a read costs what changed, not what waits.
+    QCoro::Task<WaitingBillChanges> getWaitingBillChanges(std::uint64_t since);
     QCoro::Task<void> removeProvisionalOrder(QString clientId);
     QCoro::Task<void> pruneOutbox();
     // The restaurant and user that new outbox records are stamped with.

@@ -100,6 +100,36 @@ QList<Json> collectValues(SqliteStatement &statement)
     return out;
 }
 
+// A transaction of the engine's writes. What they noted in the known rows is rolled back with them unless
+// it commits: the known rows are then forgotten.
+class WriteTransaction
+{
+public:
+    WriteTransaction(SqliteConnection &db, KnownOutboxRows &known) : _transaction(db), _known(known) {}
+    ~WriteTransaction()
+    {
+        if (!_committed)
+            _known.forget();
+    }
+    WriteTransaction(const WriteTransaction &) = delete;
+    WriteTransaction &operator=(const WriteTransaction &) = delete;
+    void commit()
+    {
+        _transaction.commit();
+        _committed = true;
+    }
+
+private:
+    SqliteTransaction _transaction;
+    KnownOutboxRows &_known;
+    bool _committed = false;
+};
+
+bool isKnownStore(LocalStore store)
+{
+    return store == LocalStore::outbox || store == LocalStore::provisionalOrders;
+}
+
 } // namespace
 
 LocalDbEngine::LocalDbEngine(QString filePath) : _filePath(std::move(filePath)) {}
@@ -195,7 +225,7 @@ bool LocalDbEngine::holds(LocalStore store, const QString &key)
 
 void LocalDbEngine::carry(const SalvagedWrites &found)
 {
-    SqliteTransaction transaction(*_db);
+    WriteTransaction transaction(*_db, _known);
     QSet<QString> carried;
     for (const Json &record : found.outbox) {
         const QString clientId = *textOf(record, "clientId");
@@ -261,12 +291,18 @@ void LocalDbEngine::close()
     }
     _sql.reset();
     _db.reset();
+    _known.forget();
+    _dataVersion.reset();
+    _failuresToPrune = true;
 }
 
 void LocalDbEngine::openFile()
 {
     _sql.reset();
     _db.reset();
+    _known.forget();
+    _dataVersion.reset();
+    _failuresToPrune = true;
     if (!makeOwnerOnlyFile(_filePath, kCompanions))
         throw SqliteError("open: cannot create " + _filePath.toStdString());
     // SQLite deletes the log of a file that is no database when it closes it; such a file is recognised
@@ -301,6 +337,12 @@ void LocalDbEngine::putRow(LocalStore store, const QString &key, const Json &rec
         .bind(7, index.owner)
         .bind(8, index.dependsOn);
     put->run();
+    if (isKnownStore(store))
+        readKnownKey(key);
+    // A failed counter bill is never pruned: only other failures make the prune keep fewer.
+    if (store == LocalStore::outbox && index.state == QLatin1String(OutboxStatus::failed) &&
+        index.kind != QLatin1String(OutboxType::manualBilling))
+        _failuresToPrune = true;
 }
 
 void LocalDbEngine::put(LocalStore store, const QString &key, const Json &record)
@@ -338,6 +380,8 @@ void LocalDbEngine::remove(LocalStore store, const QString &key)
     StatementUse remove(_sql->store(store).remove);
     remove->bind(1, key);
     remove->run();
+    if (isKnownStore(store))
+        readKnownKey(key);
     if (store == CacheKey::userProfile().store && key == CacheKey::userProfile().key)
         refreshOwner();
 }
@@ -361,6 +405,7 @@ QList<Json> LocalDbEngine::values(LocalStore store)
 
 void LocalDbEngine::refreshOwner()
 {
+    _known.forget(); // they are the owner's
     _owner = {};
     StatementUse get(_sql->store(CacheKey::userProfile().store).get);
     get->bind(1, CacheKey::userProfile().key);
@@ -410,7 +455,7 @@ std::int64_t LocalDbEngine::replayPosition(std::int64_t seq)
 void LocalDbEngine::enqueueOutbox(Json record)
 {
     open();
-    SqliteTransaction transaction(*_db);
+    WriteTransaction transaction(*_db, _known);
     writeOutbox(std::move(record));
     transaction.commit();
 }
@@ -418,7 +463,7 @@ void LocalDbEngine::enqueueOutbox(Json record)
 void LocalDbEngine::enqueueBill(Json record, const Json &provisionalOrder)
 {
     open();
-    SqliteTransaction transaction(*_db);
+    WriteTransaction transaction(*_db, _known);
     const std::optional<QString> clientId = textOf(record, "clientId");
     writeOutbox(std::move(record));
     putRow(LocalStore::provisionalOrders, *clientId, provisionalOrder);
@@ -445,7 +490,7 @@ BillNumbers LocalDbEngine::commitNumberedBill(BillNumbers floors,
                                               const std::function<BillRows(BillNumbers)> &build)
 {
     open();
-    SqliteTransaction transaction(*_db);
+    WriteTransaction transaction(*_db, _known);
     BillNumbers numbers;
     numbers.outboxSeq = takeDeviceNumber(QStringLiteral("outbox_seq"), floors.outboxSeq);
     numbers.invoiceSeq = takeDeviceNumber(kInvoiceSeqCounter, floors.invoiceSeq);
@@ -466,7 +511,7 @@ std::int64_t LocalDbEngine::keptInvoiceSeq()
 void LocalDbEngine::raiseKeptInvoiceSeq(std::int64_t number)
 {
     open();
-    SqliteTransaction transaction(*_db);
+    WriteTransaction transaction(*_db, _known);
     if (deviceNumber(kInvoiceSeqCounter) < number)
         takeDeviceNumber(kInvoiceSeqCounter, number - 1);
     transaction.commit();
@@ -480,42 +525,113 @@ QList<Json> LocalDbEngine::pendingOutbox()
     return collectValues(*pending);
 }
 
-QMap<QString, QString> LocalDbEngine::outboxStatusByClient()
+void LocalDbEngine::readKnown()
 {
     open();
-    StatementUse status(_sql->outboxStatusByClient);
-    status->bind(1, _owner.restaurantId);
-    QMap<QString, QString> out;
-    while (status->step())
-        out.insert(status->text(0), status->text(1));
-    return out;
+    noteOtherCommits();
+    if (_known.isRead())
+        return;
+    QMap<QString, QString> states;
+    {
+        StatementUse status(_sql->outboxStatusByClient);
+        status->bind(1, _owner.restaurantId);
+        while (status->step())
+            states.insert(status->text(0), status->text(1));
+    }
+    QMap<QString, std::int64_t> waiting;
+    {
+        StatementUse bills(_sql->waitingBills);
+        bills->bind(1, _owner.restaurantId);
+        while (bills->step())
+            waiting.insert(bills->text(0), bills->integer(1));
+    }
+    _known.setRead(std::move(states), std::move(waiting));
 }
 
-QList<WaitingBill> LocalDbEngine::waitingBills(const QHash<QString, std::int64_t> &known)
+void LocalDbEngine::noteOtherCommits()
 {
-    open();
-    QList<WaitingBill> bills;
+    StatementUse dataVersion(_sql->dataVersion);
+    dataVersion->step();
+    const std::int64_t version = dataVersion->integer(0);
+    if (std::exchange(_dataVersion, version) == version)
+        return;
+    _known.forget();
+    _failuresToPrune = true;
+}
+
+void LocalDbEngine::readKnownKey(const QString &key)
+{
+    if (!_known.isRead())
+        return;
+    std::optional<QString> state;
     {
-        StatementUse waiting(_sql->waitingBills);
-        waiting->bind(1, _owner.restaurantId);
-        while (waiting->step())
-            bills.append({waiting->text(0), waiting->integer(1), std::nullopt});
+        StatementUse stateOf(_sql->outboxStateOf);
+        stateOf->bind(1, _owner.restaurantId).bind(2, key);
+        if (stateOf->step())
+            state = stateOf->text(0);
     }
-    for (WaitingBill &bill : bills) {
+    std::optional<std::int64_t> version;
+    {
+        StatementUse waitingOf(_sql->waitingBillOf);
+        waitingOf->bind(1, _owner.restaurantId).bind(2, key);
+        if (waitingOf->step())
+            version = waitingOf->integer(0);
+    }
+    _known.setKey(key, state, version);
+}
+
+QMap<QString, QString> LocalDbEngine::outboxStatusByClient()
+{
+    readKnown();
+    return _known.states();
+}
+
+BillRows LocalDbEngine::billRows(const QString &clientId)
+{
+    std::optional<Json> order = get(LocalStore::provisionalOrders, clientId);
+    std::optional<Json> record = get(LocalStore::outbox, clientId);
+    return {record.value_or(Json()), order.value_or(Json())};
+}
+
+WaitingBillChanges LocalDbEngine::waitingBills(const QHash<QString, std::int64_t> &known)
+{
+    readKnown();
+    WaitingBillChanges answer{_known.stamp(), true, {}, {}};
+    const QMap<QString, std::int64_t> &waiting = _known.waiting();
+    answer.bills.reserve(waiting.size());
+    for (auto it = waiting.cbegin(); it != waiting.cend(); ++it) {
+        WaitingBill bill{it.key(), it.value(), std::nullopt};
         const auto seen = known.constFind(bill.clientId);
-        if (seen != known.constEnd() && *seen == bill.version)
-            continue;
-        std::optional<Json> order = get(LocalStore::provisionalOrders, bill.clientId);
-        std::optional<Json> record = get(LocalStore::outbox, bill.clientId);
-        bill.rows = BillRows{record.value_or(Json()), order.value_or(Json())};
+        if (seen == known.constEnd() || *seen != bill.version)
+            bill.rows = billRows(bill.clientId);
+        answer.bills.append(std::move(bill));
     }
-    return bills;
+    return answer;
+}
+
+WaitingBillChanges LocalDbEngine::waitingBillChanges(std::uint64_t since)
+{
+    readKnown();
+    WaitingBillChanges answer{_known.stamp(), false, {}, {}};
+    const std::optional<QStringList> changed = _known.waitingChangedSince(since);
+    if (!changed) {
+        answer.whole = true;
+        return answer;
+    }
+    for (const QString &clientId : *changed) {
+        const auto version = _known.waiting().constFind(clientId);
+        if (version == _known.waiting().cend())
+            answer.gone.append(clientId);
+        else
+            answer.bills.append({clientId, *version, billRows(clientId)});
+    }
+    return answer;
 }
 
 bool LocalDbEngine::updateOutbox(const QString &clientId, const QString &status, const OutboxUpdate &update)
 {
     open();
-    SqliteTransaction transaction(*_db);
+    WriteTransaction transaction(*_db, _known);
     std::optional<Json> record = get(LocalStore::outbox, clientId);
     if (!record)
         return false;
@@ -534,7 +650,7 @@ bool LocalDbEngine::updateOutbox(const QString &clientId, const QString &status,
 void LocalDbEngine::voidOutbox(const QString &clientId)
 {
     open();
-    SqliteTransaction transaction(*_db);
+    WriteTransaction transaction(*_db, _known);
     remove(LocalStore::outbox, clientId);
     remove(LocalStore::provisionalOrders, clientId);
     transaction.commit();
@@ -555,23 +671,36 @@ std::optional<QString> LocalDbEngine::serverId(const QString &clientId)
 void LocalDbEngine::pruneOutbox(std::int64_t nowMs)
 {
     open();
-    SqliteTransaction transaction(*_db);
+    noteOtherCommits();
+    WriteTransaction transaction(*_db, _known);
+    const std::int64_t changesBefore = totalChanges();
     {
         StatementUse synced(_sql->pruneSyncedOutbox);
         synced->bind(1, nowMs - kSyncedKeptMs);
         synced->run();
     }
-    {
+    if (_failuresToPrune) {
         StatementUse failed(_sql->pruneFailedOutbox);
         failed->bind(1, std::int64_t{kFailedKept});
         failed->run();
     }
+    // Only a prune that removed an outbox record changes what is known of the outbox.
+    if (totalChanges() != changesBefore)
+        _known.forget();
     {
         StatementUse idMap(_sql->pruneIdMap);
         idMap->bind(1, std::int64_t{kIdMapKept});
         idMap->run();
     }
     transaction.commit();
+    _failuresToPrune = false;
+}
+
+std::int64_t LocalDbEngine::totalChanges()
+{
+    StatementUse changes(_sql->totalChanges);
+    changes->step();
+    return changes->integer(0);
 }
 
 QList<Json> LocalDbEngine::newestStockTxns(int limit)
@@ -601,7 +730,7 @@ void LocalDbEngine::saveStockChange(const QString &itemId, const Json &item,
                                     const std::optional<QString> &txnId, const Json &txn, Json outboxRecord)
 {
     open();
-    SqliteTransaction transaction(*_db);
+    WriteTransaction transaction(*_db, _known);
     putRow(LocalStore::stockItems, itemId, item);
     if (txnId)
         putRow(LocalStore::stockTxns, *txnId, txn);
@@ -612,7 +741,7 @@ void LocalDbEngine::saveStockChange(const QString &itemId, const Json &item,
 void LocalDbEngine::clearAll()
 {
     open();
-    SqliteTransaction transaction(*_db);
+    WriteTransaction transaction(*_db, _known);
     // In the stores' order; the outbox goes before the id map and provisional orders that rely on it.
     for (LocalStore store : kAllLocalStores) {
         SqliteStatement *statement = nullptr;

@@ -17,6 +17,7 @@
 // is closed, so that a damaged log can only cost the writes since then.
 
 #include "core/models/json_value.h"
+#include "services/local_db_service/known_outbox_rows.h"
 #include "services/local_db_service/local_db_salvage.h"
 #include "services/local_db_service/local_store.h"
 #include "services/local_db_service/outbox_record.h"
@@ -76,10 +77,16 @@ public:
     std::int64_t keptInvoiceSeq();
     void raiseKeptInvoiceSeq(std::int64_t number);
     QList<Json> pendingOutbox();
+    // The outbox states and waiting bills below are read from the file once, then kept in memory (see
+    // known_outbox_rows.h): another connection's commit is seen at the next read.
     QMap<QString, QString> outboxStatusByClient();
-    // The signed-in restaurant's counter bills that have a provisional order, by client identifier; the rows
-    // of those not in `known` at their version.
-    QList<WaitingBill> waitingBills(const QHash<QString, std::int64_t> &known);
+    // The signed-in restaurant's counter bills that have a provisional order, by client identifier (a whole
+    // answer); the rows of those not in `known` at their version.
+    WaitingBillChanges waitingBills(const QHash<QString, std::int64_t> &known);
+    // The waiting bills changed since the stamp of an earlier answer, with their rows.
+    WaitingBillChanges waitingBillChanges(std::uint64_t since);
+    // How many times the outbox states and waiting bills were read whole from the file (for tests).
+    int wholeOutboxReads() const { return _known.wholeReads(); }
     // False when no record has that key (nothing is written then).
     bool updateOutbox(const QString &clientId, const QString &status, const OutboxUpdate &update);
     void voidOutbox(const QString &clientId);
@@ -113,6 +120,16 @@ private:
     void writeOutbox(Json record);
     std::int64_t replayPosition(std::int64_t seq);
     void refreshOwner();
+    // Brings the outbox states and waiting bills kept in memory up to date: all read again when none are
+    // kept or another connection has committed since the last read.
+    void readKnown();
+    // Another connection's commit since the last look: what is known of the outbox is read again, and the
+    // failures are pruned at the next prune.
+    void noteOtherCommits();
+    // Reads one key's outbox state and waiting bill again after this connection wrote it.
+    void readKnownKey(const QString &key);
+    BillRows billRows(const QString &clientId);
+    std::int64_t totalChanges();
     // The device counter's next number above both its stored value and `floor`, stored (inside a
     // transaction).
     std::int64_t takeDeviceNumber(const QString &counter, std::int64_t floor);
@@ -125,4 +142,7 @@ private:
     std::optional<StoreRecovery> _recovery;
     bool _markerRead = false;
     QStringList _toRecover; // kept files whose writes are still to be carried
+    KnownOutboxRows _known;
+    std::optional<std::int64_t> _dataVersion; // as last read, for the commits of other connections
+    bool _failuresToPrune = true;             // a failure was written since the last prune: it may keep fewer
 };

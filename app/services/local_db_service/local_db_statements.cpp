@@ -34,18 +34,29 @@ LocalDbStatements::LocalDbStatements(SqliteConnection &db)
         st.clear = db.prepare(forStore(kClear, s).constData());
     }
 
-    // The replay order is the device's own sequence, never the clock (which may be moved back).
+    // The replay order is the device's own sequence, never the clock (which may be moved back). Every state
+    // but 'synced' and 'failed', read as ranges of the state index so that the records sent or failed are
+    // not visited: they pile up while the backend refuses bills.
     pendingOutbox =
-        db.prepare("SELECT value FROM outbox WHERE state IS NOT 'synced' AND state IS NOT 'failed' "
-                   "AND owner IS ?1 ORDER BY seq, key");
+        db.prepare("SELECT value FROM outbox WHERE key IN ("
+                   "SELECT key FROM outbox WHERE state IS NULL AND owner IS ?1 UNION ALL "
+                   "SELECT key FROM outbox WHERE state < 'failed' AND owner IS ?1 UNION ALL "
+                   "SELECT key FROM outbox WHERE state > 'failed' AND state < 'synced' AND owner IS ?1 "
+                   "UNION ALL SELECT key FROM outbox WHERE state > 'synced' AND owner IS ?1) "
+                   "ORDER BY seq, key");
     highestOutboxSeq = db.prepare("SELECT max(seq) FROM outbox");
-    // The signed-in restaurant's unsent writes; another restaurant's wait, unshown, for its own sign-in.
-    outboxStatusByClient = db.prepare("SELECT key, state FROM outbox WHERE state IN ('pending', 'failed') "
-                                      "AND owner IS ?1 ORDER BY seq, key");
+    // The signed-in restaurant's unsent writes; another restaurant's wait, unshown, for its own sign-in. All,
+    // or the one of key ?2.
+    const auto prepare = [&db](const QByteArray &sql) { return db.prepare(sql.constData()); };
+    const QByteArray unsent = "FROM outbox WHERE state IN ('pending', 'failed') AND owner IS ?1";
+    outboxStatusByClient = prepare("SELECT key, state " + unsent + " ORDER BY seq, key");
+    outboxStateOf = prepare("SELECT state " + unsent + " AND key = ?2");
     // The provisional orders of the signed-in restaurant's counter bills, as the outbox counts its records.
-    waitingBills =
-        db.prepare("SELECT p.key, p.rowid FROM provisional_orders p JOIN outbox o ON o.key = p.key "
-                   "WHERE o.owner IS ?1 ORDER BY p.key");
+    const QByteArray waiting = "FROM provisional_orders p JOIN outbox o ON o.key = p.key WHERE o.owner IS ?1";
+    waitingBills = prepare("SELECT p.key, p.rowid " + waiting + " ORDER BY p.key");
+    waitingBillOf = prepare("SELECT p.rowid " + waiting + " AND p.key = ?2");
+    dataVersion = db.prepare("PRAGMA data_version");
+    totalChanges = db.prepare("SELECT total_changes()");
     pruneSyncedOutbox = db.prepare("DELETE FROM outbox WHERE state = 'synced' AND time < ?1");
     // Failed counter bills are money: only the user's void removes them, and they do not count here.
     pruneFailedOutbox =

@@ -37,6 +37,10 @@ public:
     SqliteStatement highestOutboxSeq;     // -> the highest seq of any outbox record (NULL when empty)
     SqliteStatement outboxStatusByClient; // owner -> key, state of pending and failed records
     SqliteStatement waitingBills;         // owner -> key, rowid of provisional orders with their record
+    SqliteStatement outboxStateOf;        // owner, key -> state, as outboxStatusByClient lists it
+    SqliteStatement waitingBillOf;        // owner, key -> rowid, as waitingBills lists it
+    SqliteStatement dataVersion;          // -> a number that changes when another connection commits
+    SqliteStatement totalChanges;         // -> the rows this connection has changed so far
     SqliteStatement pruneSyncedOutbox;    // cut-off time
     SqliteStatement pruneFailedOutbox;    // number kept
     SqliteStatement pruneIdMap;           // number kept

@@ -11,7 +11,9 @@
 
 #include "core/models/json_value.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -66,6 +68,16 @@ struct WaitingBill {
     QString clientId;
     std::int64_t version = 0;
     std::optional<BillRows> rows;
+};
+
+// The waiting bills as of `stamp`. A whole answer lists every waiting bill; an answer of changes lists the
+// bills added or rewritten since the stamp asked about (with their rows) and those gone. An answer of
+// changes the store could not give (its knowledge of that stamp is gone) is whole with no bill.
+struct WaitingBillChanges {
+    std::uint64_t stamp = 0;
+    bool whole = false;
+    QList<WaitingBill> bills;
+    QStringList gone;
 };
 
 struct OutboxOwner {
