@@ -108,6 +108,11 @@ const QList<Reach> staffDialogs{
     {"time picker", PageRoutes::operatingHours, {"-is24x7Switch", "+daySwitch0", "openTime"}},
     {"logo dialog", PageRoutes::adminInfo, {"userAvatar"}},
     {"logo dialog", PageRoutes::editAdminInfo, {"logoAvatar"}},
+    {"logout question", PageRoutes::adminDashboard, {"accountButton", "accountMenu_4"}},
+    {"table QR colours", PageRoutes::tables, {"tableQr", "qrColours"}},
+    {"table amenities sheet", PageRoutes::tables, {"addTableButton", "tableAmenitiesBox"}},
+    {"review link help", PageRoutes::googleReview, {"grHowToFind"}},
+    {"QR theme colour", PageRoutes::tableQrTheme, {"startColorTile"}},
     {"counter category drawer",
      PageRoutes::manualBillingMenu,
      {"counterCategoryButton"},
@@ -319,6 +324,9 @@ protected:
         });
         watch.start();
         QTest::mouseClick(control, Qt::LeftButton);
+        // A menu popped up without an event loop of its own (the header's) is answered once it shows.
+        if (!entry.isEmpty())
+            waitUntil([&] { return chosen; }, 500);
         return choseEntry ? Answer::chose : chosen ? Answer::read : Answer::none;
     }
 
