@@ -136,6 +136,12 @@ const QList<Reach> staffDialogs{
      {"menuCardAddButton", "editChargesLink", "addCustomChargeButton"}},
     {"counter invoice preview", PageRoutes::manualBillingMenu, {"menuCardAddButton", "viewInvoiceButton"}},
     {"counter invoice preview", PageRoutes::manualBillingMenu, {"menuCardAddButton", "billButton"}},
+    {"invoice customer editor",
+     PageRoutes::manualBillingMenu,
+     {"menuCardAddButton", "viewInvoiceButton", "invoiceReceiptPaper"}},
+    {"invoice customer editor",
+     PageRoutes::manualBillingMenu,
+     {"menuCardAddButton", "billButton", "invoiceReceiptPaper"}},
 };
 
 // The demo's "Masala Dosa", of one portion, and its card on the guest's menu.
