@@ -78,8 +78,9 @@ const QList<Page> staffPages{
 
 // A dialog, sheet, drawer or tab reached from a staff page by clicking controls in turn (object names, or
 // the start of one; a menu's entry by its action's name; a switch named with "+" or "-" is clicked only
-// when it is not already on or off). The last click opens a dialog, a pop-up or a page, or shows the
-// widget named by `shows`: a drawer, or a tab itself (its content fills the page). The counter's menu is
+// when it is not already on or off). The last click opens a dialog, a pop-up or a page; or, with `shows`,
+// it shows the widget of that name (a drawer, a sheet, or a tab itself, whose content fills the page), and
+// the case is not offered at a size where it does not. The counter's menu is
 // opened on table T2. Cases of one name are other ways to the same thing (a wide and a narrow card): each
 // thing is read in each language by at least one of them.
 struct Reach {
@@ -108,6 +109,7 @@ const QList<Reach> staffDialogs{
     {"time picker", PageRoutes::operatingHours, {"-is24x7Switch", "+daySwitch0", "openTime"}},
     {"logo dialog", PageRoutes::adminInfo, {"userAvatar"}},
     {"logo dialog", PageRoutes::editAdminInfo, {"logoAvatar"}},
+    {"logo sheet", PageRoutes::editAdminInfo, {"logoAvatar"}, "logoSheet"},
     {"logout question", PageRoutes::adminDashboard, {"accountButton", "accountMenu_4"}},
     {"table QR colours", PageRoutes::tables, {"tableQr", "qrColours"}},
     {"table amenities sheet", PageRoutes::tables, {"addTableButton", "tableAmenitiesBox"}},
@@ -395,26 +397,37 @@ protected:
             const Answer answer = clickThrough(control, entry, what);
             if (answer == Answer::chose)
                 ++step;
-            if (step + 1 == reach.path.size()) {
+            if (step + 1 == reach.path.size() && !reach.shows.isEmpty()) {
+                // What this size shows instead (a dialog for a sheet) is read by a case of its own.
+                if (!waitUntil([&] { return shown(reach.shows) != nullptr; }, 2000)) {
+                    closeAll();
+                    return false;
+                }
+            } else if (step + 1 == reach.path.size()) {
                 EXPECT_TRUE(answer == Answer::read || waitUntil([&] {
                                 return QApplication::activePopupWidget() ||
                                        QApplication::activeModalWidget() ||
                                        Navigator::instance().dialogCount() > dialogs ||
-                                       RunningProgram::route() != route ||
-                                       (!reach.shows.isEmpty() && shown(reach.shows));
+                                       RunningProgram::route() != route;
                             }))
                     << what.toStdString() << ": its last click opened nothing";
             }
             QTest::qWait(300); // a drawer slides in, a tab fills
         }
         check(what);
+        closeAll();
+        return true;
+    }
+
+    // Closes the open pop-up, modal dialog and the navigator's dialogs.
+    static void closeAll()
+    {
         if (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
         while (Navigator::instance().isDialogOpen())
             Navigator::instance().cancelTop();
-        return true;
     }
 
     // The counter's menu and bill of table T2 (its dialogs are read with the other staff dialogs).
