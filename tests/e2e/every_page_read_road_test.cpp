@@ -111,6 +111,8 @@ const QList<Reach> staffDialogs{
     {"logo dialog", PageRoutes::editAdminInfo, {"logoAvatar"}},
     {"logo sheet", PageRoutes::editAdminInfo, {"logoAvatar"}, "logoSheet"},
     {"logout question", PageRoutes::adminDashboard, {"accountButton", "accountMenu_4"}},
+    // A narrow order card's dishes line opens the order's dishes.
+    {"board order's dishes", PageRoutes::orders, {"items"}, "orderItemsDialog"},
     {"table QR colours", PageRoutes::tables, {"tableQr", "qrColours"}},
     {"table amenities sheet", PageRoutes::tables, {"addTableButton", "tableAmenitiesBox"}},
     {"review link help", PageRoutes::googleReview, {"grHowToFind"}},
