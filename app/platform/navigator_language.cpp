@@ -4,8 +4,10 @@
 #include "platform/exception_text.h"
 #include "platform/navigator_barrier.h"
 #include "platform/page_view_state.h"
+#include "platform/translator.h"
 
 #include <QStackedLayout>
+#include <QToolButton>
 
 namespace
 {
@@ -30,6 +32,8 @@ void Navigator::retranslate()
         rebuild(int(_pages.size()) - 1);
     for (DialogHandle *handle : QVector<DialogHandle *>(_dialogs))
         rebuildDialog(handle);
+    if (_snackbar)
+        _snackbarClose->setAccessibleName(trKey(QStringLiteral("close")));
 }
 
 void Navigator::rebuildDialog(DialogHandle *handle)

@@ -78,25 +78,29 @@ const QList<Page> staffPages{
 
 // A dialog, sheet, drawer or tab reached from a staff page by clicking controls in turn (object names, or
 // the start of one; a menu's entry by its action's name; a switch named with "+" or "-" is clicked only
-// when it is not already on or off). Cases of one name are other ways to the same thing
-// (a wide and a narrow card): each thing is read in each language by at least one of them.
+// when it is not already on or off). The last click opens a dialog, a pop-up or a page; or, with `shows`,
+// it shows the widget of that name (a drawer, a sheet, or a tab itself, whose content fills the page), and
+// the case is not offered at a size where it does not. The counter's menu is
+// opened on table T2. Cases of one name are other ways to the same thing (a wide and a narrow card): each
+// thing is read in each language by at least one of them.
 struct Reach {
     QString what;
     QString route;
     QStringList path;
+    QString shows = {};
 };
 
 const QList<Reach> staffDialogs{
-    {"menu filter drawer", PageRoutes::adminMenu, {"menuFilterButton"}},
+    {"menu filter drawer", PageRoutes::adminMenu, {"menuFilterButton"}, "menuFilterDrawer"},
     {"menu item variants", PageRoutes::adminMenu, {"menuVariantTag"}},
     {"menu item delete", PageRoutes::adminMenu, {"menuDeleteButton"}},
     {"table delete", PageRoutes::tables, {"tableDelete"}},
     {"category delete", PageRoutes::categories, {"categoryDelete"}},
     {"staff account delete", PageRoutes::waiters, {"waiterDelete"}},
-    {"inventory stock in", PageRoutes::inventory, {"tab_invStockIn"}},
-    {"inventory stock out", PageRoutes::inventory, {"tab_invStockOut"}},
-    {"inventory wastage", PageRoutes::inventory, {"tab_invWastage"}},
-    {"inventory history", PageRoutes::inventory, {"tab_invHistory"}},
+    {"inventory stock in", PageRoutes::inventory, {"tab_invStockIn"}, "tab_invStockIn"},
+    {"inventory stock out", PageRoutes::inventory, {"tab_invStockOut"}, "tab_invStockOut"},
+    {"inventory wastage", PageRoutes::inventory, {"tab_invWastage"}, "tab_invWastage"},
+    {"inventory history", PageRoutes::inventory, {"tab_invHistory"}, "tab_invHistory"},
     {"inventory adjust sheet", PageRoutes::inventory, {"tab_invItems", "itemMenu", "adjust"}},
     {"inventory adjust sheet", PageRoutes::inventory, {"tab_invItems", "linkAdjust"}},
     {"inventory wastage sheet", PageRoutes::inventory, {"tab_invItems", "itemMenu", "wastage"}},
@@ -105,6 +109,43 @@ const QList<Reach> staffDialogs{
     {"time picker", PageRoutes::operatingHours, {"-is24x7Switch", "+daySwitch0", "openTime"}},
     {"logo dialog", PageRoutes::adminInfo, {"userAvatar"}},
     {"logo dialog", PageRoutes::editAdminInfo, {"logoAvatar"}},
+    {"logo sheet", PageRoutes::editAdminInfo, {"logoAvatar"}, "logoSheet"},
+    {"logout question", PageRoutes::adminDashboard, {"accountButton", "accountMenu_4"}},
+    // A narrow order card's dishes line opens the order's dishes.
+    {"board order's dishes", PageRoutes::orders, {"items"}, "orderItemsDialog"},
+    {"table QR colours", PageRoutes::tables, {"tableQr", "qrColours"}},
+    {"table amenities sheet", PageRoutes::tables, {"addTableButton", "tableAmenitiesBox"}},
+    {"review link help", PageRoutes::googleReview, {"grHowToFind"}},
+    {"QR theme colour", PageRoutes::tableQrTheme, {"startColorTile"}},
+    {"side menu", PageRoutes::adminDashboard, {"scaffoldMenuButton"}, "scaffoldDrawer"},
+    // The menu form's one searchable drop-down is its category.
+    {"menu form's category list", PageRoutes::adminMenu, {"menuAddButton", "dropdownField"}, "dropdownPanel"},
+    {"menu form's category list", PageRoutes::adminMenu, {"menuAddButton", "dropdownMobileField"}},
+    {"quick add-category dialog",
+     PageRoutes::adminMenu,
+     {"menuAddButton", "dropdownField", "dropdownAddNew"}},
+    {"quick add-category dialog",
+     PageRoutes::adminMenu,
+     {"menuAddButton", "dropdownMobileField", "dropdownAddNew"}},
+    {"loyalty free dish picker", PageRoutes::loyalty, {"freeItemField"}},
+    {"counter category drawer",
+     PageRoutes::manualBillingMenu,
+     {"counterCategoryButton"},
+     "manualMenuFilterDrawer"},
+    {"counter variant chooser", PageRoutes::manualBillingMenu, {"menuCardVariantChip"}},
+    {"counter custom item", PageRoutes::manualBillingMenu, {"counterCustom"}},
+    {"counter charges", PageRoutes::manualBillingMenu, {"menuCardAddButton", "editChargesLink"}},
+    {"counter new charge",
+     PageRoutes::manualBillingMenu,
+     {"menuCardAddButton", "editChargesLink", "addCustomChargeButton"}},
+    {"counter invoice preview", PageRoutes::manualBillingMenu, {"menuCardAddButton", "viewInvoiceButton"}},
+    {"counter invoice preview", PageRoutes::manualBillingMenu, {"menuCardAddButton", "billButton"}},
+    {"invoice customer editor",
+     PageRoutes::manualBillingMenu,
+     {"menuCardAddButton", "viewInvoiceButton", "invoiceReceiptPaper"}},
+    {"invoice customer editor",
+     PageRoutes::manualBillingMenu,
+     {"menuCardAddButton", "billButton", "invoiceReceiptPaper"}},
 };
 
 // The demo's "Masala Dosa", of one portion, and its card on the guest's menu.
@@ -126,10 +167,10 @@ QVariant guestInvoice()
 }
 
 // The guest's pages, opened by their routes from the home, with the controls that open the variant sheet
-// (the first dish has two portions), the dish's details, the assistance dialog and the pages of the header.
+// (the first dish has two portions), the dish's details and the assistance dialog (offered while the cart is
+// empty).
 const QList<Page> guestPages{
-    {PageRoutes::customerHome,
-     {"notificationBell", "addItemAdd", "userFoodCard_", "bottomAssistButton", "cartButton", "billsButton"}},
+    {PageRoutes::customerHome, {"notificationBell", "addItemAdd", "userFoodCard_", "bottomAssistButton"}},
     {PageRoutes::fullMenu, {}},
     {PageRoutes::searchMenu, {}},
     {PageRoutes::myCart, {}},
@@ -142,6 +183,9 @@ const QList<Page> guestPages{
     {PageRoutes::userInvoicePreview, {}, guestInvoice()},
     {PageRoutes::guestAbout, {}},
 };
+
+// The guest's cart with a dish in it, its note sheet and the details asked before a first order.
+const QList<Page> guestCart{{PageRoutes::myCart, {"cartAddNote", "cartPlaceOrder"}}};
 
 class EveryPageRead : public Road
 {
@@ -166,6 +210,7 @@ protected:
     void setLanguage(Language language)
     {
         _language = language;
+        _usedOpeners.clear();
         if (language == Language::hindi)
             Translator::instance().setLocale(QStringLiteral("hi"), QStringLiteral("IN"));
         else
@@ -200,12 +245,15 @@ protected:
     }
 
     // Clicks the opener, reads what it opened (a pop-up, a dialog or a page) and closes it again. A pop-up
-    // may run its own event loop inside the click: it is read and closed from inside that loop.
+    // may run its own event loop inside the click: it is read and closed from inside that loop. An opener
+    // not offered at this size (a narrow page folds it into another control) is left; one offered at no
+    // size is a fault (see expectEveryOpenerUsed).
     void openAndCheck(const QString &opener, const QString &page)
     {
-        QWidget *control = shown(opener);
-        if (!control)
-            return; // not offered at this size (a narrow page folds it into another control)
+        QWidget *control = nullptr;
+        if (!waitUntil([&] { return (control = shown(opener)) != nullptr; }, 2000))
+            return;
+        _usedOpeners << page + u' ' + opener;
         const QString route = RunningProgram::route();
         const QString what = where(page + QStringLiteral(" → ") + opener);
         bool popupRead = false;
@@ -227,8 +275,9 @@ protected:
             },
             3000);
         popupWatch.stop();
-        if (!opened || popupRead)
-            return; // a control that only acts (a filter) opens nothing to read
+        ASSERT_TRUE(opened) << what.toStdString() << " opened nothing";
+        if (popupRead)
+            return;
         check(what);
         if (Navigator::instance().isDialogOpen())
             Navigator::instance().cancelTop();
@@ -237,6 +286,17 @@ protected:
         EXPECT_TRUE(waitUntil([&] {
             return !Navigator::instance().isDialogOpen() && RunningProgram::route() == route;
         })) << opener.toStdString();
+    }
+
+    // Every opener of the pages was clicked at one size or another in this language.
+    void expectEveryOpenerUsed(const QList<Page> &pages)
+    {
+        for (const Page &page : pages) {
+            for (const QString &opener : page.openers)
+                EXPECT_TRUE(_usedOpeners.contains(page.route + u' ' + opener))
+                    << where(page.route + QStringLiteral(" → ") + opener).toStdString()
+                    << ": the opener is offered at no size";
+        }
     }
 
     void walk(const QList<Page> &pages)
@@ -250,12 +310,15 @@ protected:
         }
     }
 
+    enum class Answer { none, read, chose };
+
     // Clicks `control` as a user does. A menu it opens is answered from inside the menu's own event loop: by
     // choosing the entry of action name `entry`, or, with none, by reading the menu and closing it; so is a
-    // dialog that runs its own loop (read and closed). True when it chose the entry.
-    bool clickThrough(QWidget *control, const QString &entry, const QString &what)
+    // dialog that runs its own loop (read and closed).
+    Answer clickThrough(QWidget *control, const QString &entry, const QString &what)
     {
         bool chosen = false;
+        bool choseEntry = false;
         QTimer watch;
         watch.setInterval(50);
         QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -275,22 +338,47 @@ protected:
             if (!choice)
                 check(what, false);
             menu->close();
-            if (choice)
+            if (choice) {
+                choseEntry = true;
                 choice->trigger();
+            }
         });
         watch.start();
         QTest::mouseClick(control, Qt::LeftButton);
-        return chosen && !entry.isEmpty();
+        // A menu popped up without an event loop of its own (the header's) is answered once it shows.
+        if (!entry.isEmpty())
+            waitUntil([&] { return chosen; }, 500);
+        return choseEntry ? Answer::chose : chosen ? Answer::read : Answer::none;
+    }
+
+    // The counter's menu for table T2. The table page starts a new bill once it has settled, which drops a
+    // table chosen before that: T2 is chosen after it.
+    void openTheCounterMenu()
+    {
+        Navigator::instance().offAll(PageRoutes::manualBilling);
+        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::manualBilling));
+        QTest::qWait(100);
+        ASSERT_TRUE(screen.click(QStringLiteral("T2"))) << ScreenUser::describeScreen().toStdString();
+        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::manualBillingMenu));
+        ASSERT_TRUE(waitUntil([] { return shown(QStringLiteral("manualMenuCard")) != nullptr; }))
+            << "the counter's menu shows no dish";
+        ASSERT_EQ(RunningProgram::route(), PageRoutes::manualBillingMenu);
     }
 
     // Follows the path from its page and reads what its last click opened: a pop-up or modal dialog while it
     // is open (it is closed again), else the window with its dialogs. False when a control of the path is
-    // not offered at this size.
+    // not offered at this size; a last click that opens nothing is a fault.
     bool reach(const Reach &reach)
     {
-        Navigator::instance().offAll(reach.route);
-        if (!RunningProgram::waitForRoute(reach.route))
-            return false;
+        if (reach.route == PageRoutes::manualBillingMenu) {
+            openTheCounterMenu();
+            if (testing::Test::HasFatalFailure())
+                return false;
+        } else {
+            Navigator::instance().offAll(reach.route);
+            if (!RunningProgram::waitForRoute(reach.route))
+                return false;
+        }
         const QString what = where(reach.what);
         for (int step = 0; step < reach.path.size(); ++step) {
             QString name = reach.path[step];
@@ -305,36 +393,50 @@ protected:
             if (auto *toggle = qobject_cast<QAbstractButton *>(control);
                 on && toggle && toggle->isChecked() == *on)
                 continue;
-            const bool last = step + 1 == reach.path.size();
-            const QString entry = last ? QString() : reach.path[step + 1];
-            if (clickThrough(control, entry, what))
+            const QString entry = step + 1 == reach.path.size() ? QString() : reach.path[step + 1];
+            const QString route = RunningProgram::route();
+            const int dialogs = Navigator::instance().dialogCount();
+            const Answer answer = clickThrough(control, entry, what);
+            if (answer == Answer::chose)
                 ++step;
+            if (step + 1 == reach.path.size() && !reach.shows.isEmpty()) {
+                // What this size shows instead (a dialog for a sheet) is read by a case of its own.
+                if (!waitUntil([&] { return shown(reach.shows) != nullptr; }, 2000)) {
+                    closeAll();
+                    return false;
+                }
+            } else if (step + 1 == reach.path.size()) {
+                EXPECT_TRUE(answer == Answer::read || waitUntil([&] {
+                                return QApplication::activePopupWidget() ||
+                                       QApplication::activeModalWidget() ||
+                                       Navigator::instance().dialogCount() > dialogs ||
+                                       RunningProgram::route() != route;
+                            }))
+                    << what.toStdString() << ": its last click opened nothing";
+            }
             QTest::qWait(300); // a drawer slides in, a tab fills
         }
         check(what);
+        closeAll();
+        return true;
+    }
+
+    // Closes the open pop-up, modal dialog and the navigator's dialogs.
+    static void closeAll()
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
         while (Navigator::instance().isDialogOpen())
             Navigator::instance().cancelTop();
-        return true;
     }
 
-    // The counter's menu and bill of table T2, its variant chooser, and the bill's invoice preview.
+    // The counter's menu and bill of table T2 (its dialogs are read with the other staff dialogs).
     void walkTheCounter()
     {
-        Navigator::instance().offAll(PageRoutes::manualBilling);
-        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::manualBilling));
-        ASSERT_TRUE(screen.click(QStringLiteral("T2"))) << ScreenUser::describeScreen().toStdString();
-        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::manualBillingMenu));
+        ASSERT_NO_FATAL_FAILURE(openTheCounterMenu());
         check(where(PageRoutes::manualBillingMenu));
-        for (const QString &opener :
-             {QStringLiteral("menuCardVariantChip"), QStringLiteral("counterCategoryButton")})
-            ASSERT_NO_FATAL_FAILURE(openAndCheck(opener, PageRoutes::manualBillingMenu));
-        // A dish in the bill, and the bill's invoice preview.
-        if (QWidget *add = shown(QStringLiteral("menuCardAddButton")))
-            QTest::mouseClick(add, Qt::LeftButton);
-        ASSERT_NO_FATAL_FAILURE(
-            openAndCheck(QStringLiteral("viewInvoiceButton"), PageRoutes::manualBillingMenu));
     }
 
     // The order details page, opened from the board's first order: a row of the table, or a card on a narrow
@@ -418,6 +520,14 @@ protected:
         EXPECT_TRUE(waitUntil([] { return !Navigator::instance().isDialogOpen(); })) << what.toStdString();
     }
 
+    // The guest's cart emptied, as at the start of a visit.
+    static void emptyTheCart()
+    {
+        auto *visit = Get::maybeFind<UserOrderController>();
+        ASSERT_NE(visit, nullptr);
+        visit->cart().removeCartLines(visit->cart().cartItems());
+    }
+
     // The guest's drawer; the cart with a dish, its note sheet and the details asked before a first order;
     // and the notices the live connection and the order history show: each read, then closed.
     void walkTheGuestDialogs()
@@ -433,12 +543,12 @@ protected:
         Navigator::instance().cancelTop();
 
         // A dish in the cart (left there from the last round, else added from its card).
-        if (QWidget *card = shown(kDosaCard)) {
-            if (QWidget *add = card->findChild<QWidget *>(QStringLiteral("addItemAdd"));
-                add && add->isVisible())
-                QTest::mouseClick(add, Qt::LeftButton);
-        }
-        ASSERT_NO_FATAL_FAILURE(walk({{PageRoutes::myCart, {"cartAddNote", "cartPlaceOrder"}}}));
+        QWidget *card = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (card = shown(kDosaCard)) != nullptr; }))
+            << "the menu shows no dosa";
+        if (QWidget *add = card->findChild<QWidget *>(QStringLiteral("addItemAdd")); add && add->isVisible())
+            QTest::mouseClick(add, Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(walk(guestCart));
 
         auto *visit = Get::maybeFind<UserOrderController>();
         ASSERT_NE(visit, nullptr);
@@ -487,6 +597,8 @@ protected:
     }
 
     Language _language = Language::english;
+    // The openers of pages clicked in this language, by page and object name.
+    QSet<QString> _usedOpeners;
 };
 
 TEST_F(EveryPageRead, TheSignInPageNamesEveryControlInBothLanguages)
@@ -514,6 +626,7 @@ TEST_F(EveryPageRead, EveryStaffPageItsDialogsAndPopUpsNameEveryControlInBothLan
             ASSERT_NO_FATAL_FAILURE(walkTheOrderDetails());
             ASSERT_NO_FATAL_FAILURE(walkTheAnalyticsDatePicker());
         }
+        expectEveryOpenerUsed(staffPages);
     }
 }
 
@@ -559,9 +672,12 @@ TEST_F(EveryPageRead, EveryGuestPageNamesEveryControlInBothLanguages)
         setLanguage(language);
         for (const QSize size : {kWide, kNarrow}) {
             program->resize(size.width(), size.height());
+            ASSERT_NO_FATAL_FAILURE(emptyTheCart());
             ASSERT_NO_FATAL_FAILURE(walk(guestPages));
             ASSERT_NO_FATAL_FAILURE(walkTheGuestDialogs());
         }
+        expectEveryOpenerUsed(guestPages);
+        expectEveryOpenerUsed(guestCart);
     }
 }
 

@@ -64,13 +64,22 @@ bool readsLikeAnIdentifier(const QString &name, const QWidget *widget)
     return camel.match(name).hasMatch() && !tableWords().all.contains(name);
 }
 
-// Controls of dialogs whose every text is shown as written, in English on Hindi pages too: the board's
-// download dialog and the counter's custom item dialog.
+// Controls whose text is shown as written, in English on Hindi pages too: the buttons of the board's
+// download dialog and of the invoice's custom item dialog, and every control of the counter's custom item
+// and charges dialogs and of the counter bill's action rows ("Print", "View Invoice", "BILL").
 bool keepsItsTextAsWritten(const QObject *object)
 {
     static const QSet<QString> names{QStringLiteral("orderDownloadCancel"),
                                      QStringLiteral("orderDownloadRangeClear"),
                                      QStringLiteral("customItemCancel"), QStringLiteral("customItemAdd")};
+    static const QSet<QString> holders{
+        QStringLiteral("customPosItemDialog"), QStringLiteral("manageChargesDialog"),
+        QStringLiteral("addChargeDialog"), QStringLiteral("desktopBottomActions"),
+        QStringLiteral("mobileViewCartBar")};
+    for (const QObject *inside = object->parent(); inside; inside = inside->parent()) {
+        if (holders.contains(inside->objectName()))
+            return true;
+    }
     return names.contains(object->objectName());
 }
 

@@ -330,6 +330,12 @@ TEST_F(NavigatorTest, SnackbarReplacesTheShownMessageAndFollowsTheWidth)
 
     auto *close = root->findChild<QToolButton *>(QStringLiteral("snackbarClose"));
     EXPECT_EQ(close->accessibleName(), trKey(QStringLiteral("close")));
+    // A language switch while it shows renames its close button.
+    Translator::instance().setTable({{"en_US", {{"close", "Close"}}}, {"hi_IN", {{"close", "बंद करें"}}}});
+    Translator::instance().setLocale("hi", "IN");
+    EXPECT_EQ(close->accessibleName(), "बंद करें");
+    Translator::instance().setLocale("en", "US");
+    Translator::instance().setTable({});
     EXPECT_FALSE(close->text().isEmpty()) << "without an icon the cross is text";
     QPixmap cross(8, 8);
     cross.fill(Qt::white);

@@ -182,6 +182,15 @@ TEST(AppDropdown, EachRowIsReadByItsText)
     EXPECT_EQ(names, kUnits);
     EXPECT_EQ(named<QWidget>(f.view->listPanel(), "dropdownAddNew")->accessibleName(),
               named<QLabel>(f.view->listPanel(), "dropdownAddNewText")->text());
+
+    // The narrow window's sheet alike, and its search field by its hint.
+    SearchDropdownSheet sheet(kUnits, -1, {});
+    names.clear();
+    for (auto *row : sheet.findChildren<QWidget *>("dropdownSheetRow"))
+        names << row->accessibleName();
+    EXPECT_EQ(names, kUnits);
+    auto *search = named<QLineEdit>(&sheet, "dropdownSearchField");
+    EXPECT_EQ(search->accessibleName(), search->placeholderText());
 }
 
 TEST(AppDropdown, TypedTextWithoutValueIsClearedOnlyWhenTheFocusLeaves)

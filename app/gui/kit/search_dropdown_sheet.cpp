@@ -33,6 +33,7 @@ SearchDropdownSheet::SearchDropdownSheet(QStringList labels, int selectedIndex,
     auto *search = new QLineEdit(this);
     search->setObjectName(QStringLiteral("dropdownSearchField"));
     search->setPlaceholderText(trKey(QStringLiteral("search")));
+    search->setAccessibleName(search->placeholderText());
     search->addAction(AppIcons::icon(AppIcon::search, AppTheme::greyText), QLineEdit::LeadingPosition);
     StyleRole::set(search, Style::Role::field);
     top->addWidget(search, 1);
@@ -90,6 +91,7 @@ void SearchDropdownSheet::rebuildList()
         auto *row = new HoverWidget(_list->parentWidget());
         row->setObjectName(QStringLiteral("dropdownSheetRow"));
         row->setProperty("itemIndex", index);
+        row->setAccessibleName(_labels[index]);
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(Spacing::s2, Spacing::s3, Spacing::s2, Spacing::s3);
         auto *text = new QLabel(_labels[index], row);

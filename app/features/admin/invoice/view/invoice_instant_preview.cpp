@@ -67,6 +67,9 @@ void InvoiceInstantPreview::render()
         content = empty;
     } else {
         auto *paper = new HoverWidget([](bool) {}, _onReceiptTap);
+        // A tap on the receipt edits the customer: a reader names it so.
+        paper->setObjectName(QStringLiteral("invoiceReceiptPaper"));
+        paper->setAccessibleName(trKey(QStringLiteral("editCustomerDetails")));
         auto *inside = new QVBoxLayout(paper);
         inside->setContentsMargins(kMargin, kMargin, kMargin, 0);
         const std::function<void()> onDate = _onDateTap;
