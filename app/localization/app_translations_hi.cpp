@@ -896,7 +896,6 @@ constexpr Entry kHindi[] = {
     {"failedToShareInvoice", "इनवॉइस शेयर नहीं हो सका"},
     {"enterMobileNumberHint", "मोबाइल नंबर दर्ज करें"},
     {"noInvoiceFoundTitle", "कोई इनवॉइस नहीं मिला"},
-    {"editCustomerDetails", "ग्राहक विवरण संपादित करें"},
     {"downloading", "डाउनलोड हो रहा है..."},
     {"invoiceDownloaded", "इनवॉइस डाउनलोड हो गया"},
     {"paymentMode", "भुगतान का तरीका"},
