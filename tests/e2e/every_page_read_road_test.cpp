@@ -1,6 +1,7 @@
 // Every staff and guest page, wide and narrow, in English and in Hindi, with the dialogs and pop-ups each
 // offers opened in turn (the order details page from the board, the analytics date picker, the manager's
-// staff shell, the guest's drawer, sheets and order and payment notices among them): a screen reader reads
+// staff shell, the password recovery, the staff's live notices, the guest's drawer, sheets and order and
+// payment notices among them): a screen reader reads
 // every control by the words a sighted user reads, in the page's language, and every switch says whether it
 // is on.
 
@@ -9,6 +10,11 @@
 
 #include "core/models/json_value.h"
 #include "core/models/response_model/invoice/user_invoice_details_response.h"
+#include "features/admin/orders/controller/admin_order_controller.h"
+#include "features/admin/orders/widgets/open_order_details.h"
+#include "features/admin/orders/widgets/order_export_progress_dialog.h"
+#include "features/admin/orders/widgets/order_sync_chip.h"
+#include "features/app_update/app_update_dialog.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/view/order_status_dialogs.h"
@@ -16,15 +22,18 @@
 #include "features/tunzo_user/view/payment_status_dialog.h"
 #include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
 #include "features/tunzo_user/view/unavailable_items_dialog.h"
+#include "gui/helpers/whatsapp_helper.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
+#include "services/network/http_transfer.h"
 #include "support/wait_until.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
@@ -81,8 +90,8 @@ const QList<Page> staffPages{
 // when it is not already on or off). The last click opens a dialog, a pop-up or a page; or, with `shows`,
 // it shows the widget of that name (a drawer, a sheet, or a tab itself, whose content fills the page), and
 // the case is not offered at a size where it does not. The counter's menu is
-// opened on table T2. Cases of one name are other ways to the same thing (a wide and a narrow card): each
-// thing is read in each language by at least one of them.
+// opened on table T2, the order details on an order without an invoice. Cases of one name are other ways to
+// the same thing (a wide and a narrow card): each thing is read in each language by at least one of them.
 struct Reach {
     QString what;
     QString route;
@@ -146,6 +155,11 @@ const QList<Reach> staffDialogs{
     {"invoice customer editor",
      PageRoutes::manualBillingMenu,
      {"menuCardAddButton", "billButton", "invoiceReceiptPaper"}},
+    {"invoice dish picker", PageRoutes::orderDetails, {"createInvoiceButton", "addItemToInvoice"}},
+    {"invoice custom item",
+     PageRoutes::orderDetails,
+     {"createInvoiceButton", "addItemToInvoice", "addCustomItem"},
+     "customItemAdd"},
 };
 
 // The demo's "Masala Dosa", of one portion, and its card on the guest's menu.
@@ -370,8 +384,11 @@ protected:
     // not offered at this size; a last click that opens nothing is a fault.
     bool reach(const Reach &reach)
     {
-        if (reach.route == PageRoutes::manualBillingMenu) {
-            openTheCounterMenu();
+        if (reach.route == PageRoutes::manualBillingMenu || reach.route == PageRoutes::orderDetails) {
+            if (reach.route == PageRoutes::manualBillingMenu)
+                openTheCounterMenu();
+            else
+                openAnOrderWithoutInvoice();
             if (testing::Test::HasFatalFailure())
                 return false;
         } else {
@@ -470,6 +487,30 @@ protected:
         }
     }
 
+    // The details page of the board's first live order without an invoice (bills rung up at the counter
+    // have one), opened as its row's details button opens it.
+    static void openAnOrderWithoutInvoice()
+    {
+        Navigator::instance().offAll(PageRoutes::orders);
+        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::orders));
+        auto *board = Get::find<AdminOrderController>();
+        std::optional<AdminOrder> open;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (const AdminOrder &order : board->orders()) {
+                    if (order.status != OrderStatus::cancelled &&
+                        (!order.invoiceId || order.invoiceId->isEmpty()))
+                        open = open ? open : order;
+                }
+                return open.has_value();
+            },
+            5000))
+            << "the board lists no order without an invoice";
+        OrderDetailsNavigation::openOrderDetails(*open, board);
+        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::orderDetails))
+            << RunningProgram::route().toStdString();
+    }
+
     // The analytics date chip's picker, read while open; a page change closes it.
     void walkTheAnalyticsDatePicker()
     {
@@ -518,6 +559,108 @@ protected:
         // A notice the guest must answer keeps Esc from closing it.
         Navigator::instance().closeDialog();
         EXPECT_TRUE(waitUntil([] { return !Navigator::instance().isDialogOpen(); })) << what.toStdString();
+    }
+
+    // Types `text` into the shown field of that object name as a user does.
+    static void typeInto(const QString &field, const QString &text)
+    {
+        QWidget *box = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (box = shown(field)) != nullptr; })) << field.toStdString();
+        auto *edit = qobject_cast<QLineEdit *>(box);
+        edit = edit ? edit : box->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr) << field.toStdString();
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+
+    // Clicks the shown control of that object name.
+    static void click(const QString &name)
+    {
+        QWidget *control = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (control = shown(name)) != nullptr; })) << name.toStdString();
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
+
+    // The demo account's password recovery from the sign-in page: the e-mail page, the code asked next and
+    // the new password's page, each read; the sign-in page is shown again at the end.
+    void walkThePasswordRecovery()
+    {
+        ASSERT_NO_FATAL_FAILURE(click(QStringLiteral("forgotPasswordButton")));
+        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::forgotPassword));
+        check(where(PageRoutes::forgotPassword));
+        ASSERT_NO_FATAL_FAILURE(
+            typeInto(QStringLiteral("forgotEmailField"), QStringLiteral("demo@example.com")));
+        ASSERT_NO_FATAL_FAILURE(click(QStringLiteral("submitButton")));
+        ASSERT_TRUE(waitUntil([] { return shown(QStringLiteral("otpField")) != nullptr; }, 5000))
+            << "no code is asked";
+        check(where(PageRoutes::forgotPassword + QStringLiteral(" → code")));
+        ASSERT_NO_FATAL_FAILURE(typeInto(QStringLiteral("otpField"), QStringLiteral("123456")));
+        ASSERT_NO_FATAL_FAILURE(click(QStringLiteral("submitButton")));
+        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::setNewPassword));
+        check(where(PageRoutes::setNewPassword));
+        Navigator::instance().offAll(PageRoutes::login);
+        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::login));
+    }
+
+    // Whether the program's live connection is in the staff's room, where new orders are announced.
+    bool inTheStaffRoom()
+    {
+        for (const Json &client : backend.clients()) {
+            for (const Json &room : client.value("rooms", Json::array()))
+                if (room == "staff")
+                    return true;
+        }
+        return false;
+    }
+
+    // The dialogs the staff program opens by itself: a guest's new order and a burst of them announced by
+    // the backend, the WhatsApp number asked for an order without one, a failed order's sync actions, the
+    // orders download under way and the mandatory update; each read, then closed.
+    void walkTheStaffNotices()
+    {
+        ASSERT_TRUE(waitUntil([&] { return inTheStaffRoom(); }, 10000)) << backend.clients().dump();
+        const auto announce = [this](int orders) {
+            for (int order = 0; order < orders; ++order)
+                ASSERT_TRUE(backend.post(QStringLiteral("/__control/new_order"), Json::object()));
+            ASSERT_TRUE(waitUntil([] { return shown(QStringLiteral("newOrderDialog")) != nullptr; }, 5000))
+                << "no new order is shown";
+        };
+        const QList<std::pair<QString, std::function<void()>>> notices = {
+            {QStringLiteral("the new order pop-up"), [&] { announce(1); }},
+            // The orders that arrive while one is shown wait, and are shown together once it closes.
+            {QStringLiteral("the new orders pop-up"),
+             [&] {
+                 ASSERT_NO_FATAL_FAILURE(announce(3));
+                 Navigator::instance().closeDialog();
+                 ASSERT_TRUE(
+                     waitUntil([] { return shown(QStringLiteral("newOrdersSummary")) != nullptr; }, 5000))
+                     << "the waiting orders are not shown together";
+             }},
+            {QStringLiteral("the WhatsApp number dialog"),
+             [] { WhatsAppHelper::showMobileNumberInputDialog([](const QString &) {}); }},
+            {QStringLiteral("the order sync actions"),
+             [] {
+                 OrderSyncChip::showActions(nullptr, QStringLiteral("dev-1"), QStringLiteral("OFFLINE-7"));
+             }},
+            {QStringLiteral("the orders download"),
+             [] {
+                 Navigator::instance().openDialog(
+                     new OrderExportProgressDialog(std::make_shared<HttpTransfer>()));
+             }},
+            {QStringLiteral("the app update dialog"),
+             [] {
+                 GuardedZone::spawn(AppUpdateDialog::show(QStringLiteral("1.4.0"), QStringLiteral("1.5.0"),
+                                                          QStringLiteral("Faster bills")));
+             }},
+        };
+        for (const auto &[what, open] : notices) {
+            Navigator::instance().offAll(PageRoutes::adminDashboard);
+            ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::adminDashboard));
+            ASSERT_NO_FATAL_FAILURE(openAndCheckDialog(what, open));
+            // Whatever a burst left queued is closed as well.
+            QTest::qWait(300);
+            closeAll();
+        }
     }
 
     // The guest's cart emptied, as at the start of a visit.
@@ -601,7 +744,7 @@ protected:
     QSet<QString> _usedOpeners;
 };
 
-TEST_F(EveryPageRead, TheSignInPageNamesEveryControlInBothLanguages)
+TEST_F(EveryPageRead, TheSignInPageAndThePasswordRecoveryNameEveryControlInBothLanguages)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     for (const Language language : {Language::english, Language::hindi}) {
@@ -609,6 +752,7 @@ TEST_F(EveryPageRead, TheSignInPageNamesEveryControlInBothLanguages)
         for (const QSize size : {kWide, kNarrow}) {
             program->resize(size.width(), size.height());
             check(where(PageRoutes::login));
+            ASSERT_NO_FATAL_FAILURE(walkThePasswordRecovery());
         }
     }
 }
@@ -647,6 +791,10 @@ TEST_F(EveryPageRead, EveryStaffDialogSheetAndDrawerNamesEveryControlInBothLangu
         for (const Reach &dialog : staffDialogs)
             EXPECT_TRUE(read.contains(dialog.what))
                 << where(dialog.what).toStdString() << " was never reached";
+        for (const QSize size : {kWide, kNarrow}) {
+            program->resize(size.width(), size.height());
+            ASSERT_NO_FATAL_FAILURE(walkTheStaffNotices());
+        }
     }
 }
 

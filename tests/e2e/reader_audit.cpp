@@ -59,23 +59,30 @@ bool readsLikeAnIdentifier(const QString &name, const QWidget *widget)
     // name such as "WiFi" reads as a word.
     static const QRegularExpression camel(
         QStringLiteral("^(?:[a-z][a-z0-9]*(?:[A-Z][a-z0-9]*)+|[A-Z][a-z]{2,}(?:[A-Z][a-z]{2,})+)$"));
+    // A brand spelled in camel case is a word too.
+    static const QSet<QString> brands{QStringLiteral("WhatsApp")};
     if (widget && name == widget->objectName())
         return true;
+    if (brands.contains(name))
+        return false;
     return camel.match(name).hasMatch() && !tableWords().all.contains(name);
 }
 
 // Controls whose text is shown as written, in English on Hindi pages too: the buttons of the board's
-// download dialog and of the invoice's custom item dialog, and every control of the counter's custom item
-// and charges dialogs and of the counter bill's action rows ("Print", "View Invoice", "BILL").
+// download dialog, the invoice form's "Send via WhatsApp", its app bar's buttons and its dish picker's search
+// field, the password recovery's e-mail field, and every control of the counter's and the invoice form's
+// custom item dialogs, of the counter's charges dialogs and of the counter bill's action rows ("Print", "View
+// Invoice", "BILL").
 bool keepsItsTextAsWritten(const QObject *object)
 {
-    static const QSet<QString> names{QStringLiteral("orderDownloadCancel"),
-                                     QStringLiteral("orderDownloadRangeClear"),
-                                     QStringLiteral("customItemCancel"), QStringLiteral("customItemAdd")};
+    static const QSet<QString> names{
+        QStringLiteral("orderDownloadCancel"), QStringLiteral("orderDownloadRangeClear"),
+        QStringLiteral("forgotEmailField"),    QStringLiteral("shareInvoiceButton"),
+        QStringLiteral("appBarCreateInvoice"), QStringLiteral("menuSearchField")};
     static const QSet<QString> holders{
-        QStringLiteral("customPosItemDialog"), QStringLiteral("manageChargesDialog"),
-        QStringLiteral("addChargeDialog"), QStringLiteral("desktopBottomActions"),
-        QStringLiteral("mobileViewCartBar")};
+        QStringLiteral("customPosItemDialog"),  QStringLiteral("customItemDialog"),
+        QStringLiteral("manageChargesDialog"),  QStringLiteral("addChargeDialog"),
+        QStringLiteral("desktopBottomActions"), QStringLiteral("mobileViewCartBar")};
     for (const QObject *inside = object->parent(); inside; inside = inside->parent()) {
         if (holders.contains(inside->objectName()))
             return true;

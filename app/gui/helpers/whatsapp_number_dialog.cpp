@@ -81,6 +81,7 @@ WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
     _phone = new QLineEdit(this);
     _phone->setObjectName(QStringLiteral("whatsappPhoneField"));
     StyleRole::set(_phone, Style::Role::field);
+    _phone->setAccessibleName(trKey(QStringLiteral("whatsAppNumber")));
     _phone->setPlaceholderText(QStringLiteral("9876543210"));
     _phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     connect(_phone, &QLineEdit::returnPressed, this, &WhatsAppNumberDialog::submit);
