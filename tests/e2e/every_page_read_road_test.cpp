@@ -204,6 +204,8 @@ const QList<Page> guestCart{{PageRoutes::myCart, {"cartAddNote", "cartPlaceOrder
 class EveryPageRead : public Road
 {
 protected:
+    void readEveryStaffDialog(Language language);
+
     void check(const QString &where, bool waitForLateParts = true)
     {
         // Whatever loads late is there.
@@ -774,28 +776,36 @@ TEST_F(EveryPageRead, EveryStaffPageItsDialogsAndPopUpsNameEveryControlInBothLan
     }
 }
 
-TEST_F(EveryPageRead, EveryStaffDialogSheetAndDrawerNamesEveryControlInBothLanguages)
+// One language a test: the dialogs are many, and the two languages run side by side as two entries.
+void EveryPageRead::readEveryStaffDialog(Language language)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(signInAsAdmin());
-    for (const Language language : {Language::english, Language::hindi}) {
-        setLanguage(language);
-        QSet<QString> read;
-        for (const QSize size : {kWide, kNarrow}) {
-            program->resize(size.width(), size.height());
-            for (const Reach &dialog : staffDialogs) {
-                if (reach(dialog))
-                    read << dialog.what;
-            }
-        }
-        for (const Reach &dialog : staffDialogs)
-            EXPECT_TRUE(read.contains(dialog.what))
-                << where(dialog.what).toStdString() << " was never reached";
-        for (const QSize size : {kWide, kNarrow}) {
-            program->resize(size.width(), size.height());
-            ASSERT_NO_FATAL_FAILURE(walkTheStaffNotices());
+    setLanguage(language);
+    QSet<QString> read;
+    for (const QSize size : {kWide, kNarrow}) {
+        program->resize(size.width(), size.height());
+        for (const Reach &dialog : staffDialogs) {
+            if (reach(dialog))
+                read << dialog.what;
         }
     }
+    for (const Reach &dialog : staffDialogs)
+        EXPECT_TRUE(read.contains(dialog.what)) << where(dialog.what).toStdString() << " was never reached";
+    for (const QSize size : {kWide, kNarrow}) {
+        program->resize(size.width(), size.height());
+        ASSERT_NO_FATAL_FAILURE(walkTheStaffNotices());
+    }
+}
+
+TEST_F(EveryPageRead, EveryStaffDialogSheetAndDrawerNamesEveryControlInEnglish)
+{
+    readEveryStaffDialog(Language::english);
+}
+
+TEST_F(EveryPageRead, EveryStaffDialogSheetAndDrawerNamesEveryControlInHindi)
+{
+    readEveryStaffDialog(Language::hindi);
 }
 
 TEST_F(EveryPageRead, TheManagersStaffShellNamesEveryControlInBothLanguages)
